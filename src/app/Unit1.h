@@ -1,0 +1,23 @@
+#pragma once
+
+#include "TBitBtn.h"
+#include "TForm.h"
+#include "TRadioGroup.h"
+
+// The task choice: the main window.
+class TForm1 final : public TForm
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(TApplication *owner);
+
+    TRadioGroup *rg1;
+    TBitBtn *btn1;
+
+    void rg1Click(TObject *sender);
+    void btn1Click(TObject *sender);
+    void FormShow(TObject *sender);
+};
+
+extern TForm1 *Form1;

@@ -1,0 +1,42 @@
+#include "Graphics.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QImage>
+#include <QPixmap>
+
+QFont Tahoma(int height, int styles)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(height);
+    font.setBold(styles & fsBold);
+    font.setItalic(styles & fsItalic);
+    return font;
+}
+
+void LoadTahoma()
+{
+    if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
+        return;
+    for (const char *file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+        const QString path = QString::fromLatin1(file);
+        if (QFile::exists(path))
+            QFontDatabase::addApplicationFont(path);
+    }
+}
+
+QPixmap TransparentBitmap(const QImage &bitmap)
+{
+    if (bitmap.isNull())
+        return QPixmap();
+    QImage image = bitmap.convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = image.pixel(0, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] == transparent)
+                line[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    return QPixmap::fromImage(image);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+enum TFontStyle { fsBold = 1, fsItalic = 2 };
+
+// Tahoma at a character height in pixels.
+QFont Tahoma(int height, int styles = 0);
+
+// Makes Tahoma available: the system's own, else Wine's copy when present.
+void LoadTahoma();
+
+inline const QColor clBlue{0, 0, 255};
+inline const QColor clWindow{255, 255, 255};
+inline const QColor clWindowText{0, 0, 0};
+
+class QImage;
+class QPixmap;
+
+// A bitmap drawn with the colour of its bottom-left pixel transparent, as glyphs and icons are.
+QPixmap TransparentBitmap(const QImage &bitmap);

@@ -1,0 +1,233 @@
+#include "TApplication.h"
+
+#include "Graphics.h"
+#include "SysUtils.h"
+#include "TForm.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImage>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QStyleFactory>
+
+#include <algorithm>
+
+TApplication *Application = nullptr;
+
+namespace {
+
+// The task-bar entry of a program started minimized; restoring it shows the main window.
+class MinimizedEntry final : public QWidget
+{
+public:
+    explicit MinimizedEntry(TApplication *application)
+        : m_application(application)
+    {
+        setAttribute(Qt::WA_DontShowOnScreen, false);
+        resize(1, 1);
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange && !isMinimized())
+            QMetaObject::invokeMethod(this, [this] { m_application->Restore(); }, Qt::QueuedConnection);
+    }
+
+private:
+    TApplication *m_application;
+};
+
+} // namespace
+
+TApplication::TApplication(const QString &programFile)
+    : m_title(TitleFromFileName(programFile.isEmpty() ? QCoreApplication::applicationFilePath() : programFile))
+{
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    destroyForms();
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    LoadTahoma();
+    // The classic desktop look the windows were laid out for.
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(style);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QFile icon(QStringLiteral(":/icon.bmp"));
+    if (icon.exists())
+        QApplication::setWindowIcon(QIcon(TransparentBitmap(QImage(icon.fileName()))));
+}
+
+int TApplication::Run()
+{
+    if (!m_forms.empty() && !m_terminated)
+        showMainForm();
+    if (!m_terminated)
+        QApplication::exec();
+    destroyForms();
+    return 0;
+}
+
+void TApplication::showMainForm()
+{
+    TForm *main = MainForm();
+    switch (m_startMode) {
+    case StartMode::Normal:
+        main->Show();
+        break;
+    case StartMode::Maximized:
+        main->setWindowState(Qt::WindowMaximized);
+        main->Show();
+        break;
+    case StartMode::Minimized:
+        m_minimizedEntry = std::make_unique<MinimizedEntry>(this);
+        m_minimizedEntry->setWindowTitle(m_title);
+        m_minimizedEntry->showMinimized();
+        break;
+    }
+}
+
+void TApplication::Restore()
+{
+    if (!m_minimizedEntry)
+        return;
+    m_minimizedEntry->hide();
+    m_minimizedEntry.release()->deleteLater();
+    MainForm()->Show();
+}
+
+void TApplication::Terminate()
+{
+    m_terminated = true;
+    for (TForm *form : m_forms) {
+        if (form->Modal())
+            form->SetModalResult(mrCancel);
+    }
+    // Queued, so that the messages already waiting are handled first.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+bool TApplication::Terminated() const
+{
+    return m_terminated;
+}
+
+QString TApplication::Title() const
+{
+    return m_title;
+}
+
+TForm *TApplication::MainForm() const
+{
+    return m_forms.empty() ? nullptr : m_forms.front();
+}
+
+const std::vector<TForm *> &TApplication::Forms() const
+{
+    return m_forms;
+}
+
+void TApplication::Dispatch(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const Exception &error) {
+        ShowException(error.Message);
+    } catch (const std::exception &error) {
+        ShowException(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void TApplication::Notify(const TNotifyEvent &event, TObject *sender)
+{
+    if (event)
+        Dispatch([&] { event(sender); });
+}
+
+void TApplication::ShowException(const QString &message)
+{
+    const QString text = ExceptionText(message);
+    if (m_messageBoxHandler) {
+        m_messageBoxHandler(m_title, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, m_title, text, QMessageBox::Ok);
+    box.exec();
+}
+
+QString TApplication::TitleFromFileName(const QString &programFile)
+{
+    QString name = QFileInfo(programFile).fileName();
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name.truncate(dot);
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString TApplication::ExceptionText(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void TApplication::SetStartMode(StartMode mode)
+{
+    m_startMode = mode;
+}
+
+TApplication::StartMode TApplication::GetStartMode() const
+{
+    return m_startMode;
+}
+
+void TApplication::SetMessageBoxHandler(MessageBoxHandler handler)
+{
+    m_messageBoxHandler = std::move(handler);
+}
+
+void TApplication::MainWindowStateChanged(bool minimized)
+{
+    if (minimized) {
+        for (TForm *form : m_forms) {
+            if (form != MainForm() && form->isVisible() && !form->isMinimized()) {
+                form->showMinimized();
+                m_minimizedWithMain.emplace_back(form);
+            }
+        }
+        return;
+    }
+    auto followers = std::move(m_minimizedWithMain);
+    m_minimizedWithMain.clear();
+    for (const QPointer<TForm> &form : followers) {
+        if (form && form->isMinimized())
+            form->showNormal();
+    }
+    if (MainForm()->isVisible())
+        MainForm()->raise();
+}
+
+void TApplication::adopt(TForm *form)
+{
+    m_forms.push_back(form);
+}
+
+void TApplication::destroyForms()
+{
+    while (!m_forms.empty()) {
+        TForm *form = m_forms.back();
+        m_forms.pop_back();
+        delete form;
+    }
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Classes.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TForm;
+class QWidget;
+
+// Owns the windows, runs the message loop and reports the exceptions that leave event handlers.
+class TApplication final : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class StartMode { Normal, Maximized, Minimized };
+    using MessageBoxHandler = std::function<void(const QString &caption, const QString &text)>;
+
+    // Fills the global Application; the program file's name gives the title.
+    explicit TApplication(const QString &programFile = QString());
+    ~TApplication() override;
+
+    void Initialize();
+
+    template <class Form>
+    void CreateForm(Form *&form)
+    {
+        form = new Form(this);
+        adopt(form);
+    }
+
+    // Shows the main window by the start mode, runs the loop, destroys the windows; returns the exit code.
+    int Run();
+    // Asks the program to end once the current handler has returned.
+    void Terminate();
+    bool Terminated() const;
+
+    QString Title() const;
+    TForm *MainForm() const;
+    const std::vector<TForm *> &Forms() const;
+
+    // Every event handler runs through here, so no exception reaches Qt's event loop.
+    void Dispatch(const std::function<void()> &handler);
+    void Notify(const TNotifyEvent &event, TObject *sender);
+    void ShowException(const QString &message);
+
+    static QString TitleFromFileName(const QString &programFile);
+    static QString ExceptionText(const QString &message);
+
+    // Seams: the start mode the desktop asked for, and who answers the error message box.
+    void SetStartMode(StartMode mode);
+    StartMode GetStartMode() const;
+    void SetMessageBoxHandler(MessageBoxHandler handler);
+    // The user restores a program that was started minimized.
+    void Restore();
+
+    // The main window was minimized or restored: the other open windows follow it.
+    void MainWindowStateChanged(bool minimized);
+
+private:
+    void adopt(TForm *form);
+    void showMainForm();
+    void destroyForms();
+
+    QString m_title;
+    std::vector<TForm *> m_forms;
+    StartMode m_startMode = StartMode::Normal;
+    MessageBoxHandler m_messageBoxHandler;
+    std::unique_ptr<QWidget> m_minimizedEntry;
+    std::vector<QPointer<TForm>> m_minimizedWithMain;
+    bool m_terminated = false;
+};
+
+extern TApplication *Application;

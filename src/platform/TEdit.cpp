@@ -1,0 +1,6 @@
+#include "TEdit.h"
+
+TEdit::TEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+}

@@ -1,0 +1,247 @@
+#include "TForm.h"
+
+#include "Graphics.h"
+#include "SysUtils.h"
+#include "TApplication.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScrollArea>
+#include <QWindow>
+
+#include <vector>
+
+namespace {
+
+// The frame the desktop drew around the last window it framed, to size the next one before it is framed.
+QMargins knownFrame;
+
+bool typesCharacter(const QKeyEvent *event)
+{
+    if (event->text().isEmpty() || (event->modifiers() & Qt::AltModifier))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+TForm::TForm(TApplication *owner)
+    : QWidget(nullptr, Qt::Window)
+    , m_owner(owner)
+    , m_scroll(new QScrollArea(this))
+    , m_client(new QWidget)
+{
+    setFont(Tahoma(11));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setWidgetResizable(true);
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setAutoFillBackground(true);
+    m_client->setBackgroundRole(QPalette::Window);
+    m_client->installEventFilter(this);
+    m_scroll->setWidget(m_client);
+}
+
+TForm::~TForm() = default;
+
+QWidget *TForm::Client() const
+{
+    return m_client;
+}
+
+void TForm::SetWindow(const QString &caption, int left, int top, int width, int height)
+{
+    setObjectName(caption);
+    setWindowTitle(caption);
+    m_designPlace = {left, top};
+    m_designSize = {width, height};
+    const QMargins frame = m_borderless ? QMargins() : knownFrame;
+    resize(width - frame.left() - frame.right(), height - frame.top() - frame.bottom());
+    move(m_designPlace);
+}
+
+void TForm::SetBorderless()
+{
+    m_borderless = true;
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+}
+
+void TForm::Show()
+{
+    if (!isVisible()) {
+        if (m_showing)
+            return;
+        // The controls' extent is the scrollable area; a smaller window shows scroll bars.
+        const QRect extent = m_client->childrenRect().united(QRect(0, 0, 1, 1));
+        m_client->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+        m_showing = true;
+        m_owner->Notify(OnShow, this);
+        m_showing = false;
+        if (m_owner->Terminated())
+            return;
+        m_scroll->resize(size());
+        show();
+    }
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+void TForm::Hide()
+{
+    hide();
+}
+
+void TForm::Close()
+{
+    if (Modal())
+        SetModalResult(mrCancel);
+    else if (isMainForm())
+        m_owner->Terminate();
+    else
+        Hide();
+}
+
+int TForm::ShowModal()
+{
+    if (Visible() || Modal())
+        throw EInvalidOperation(QStringLiteral("Cannot make a visible window modal"));
+
+    QPointer<QWidget> active = QApplication::activeWindow();
+    std::vector<QPointer<TForm>> disabled;
+    for (TForm *form : m_owner->Forms()) {
+        if (form != this && form->isVisible() && form->isEnabled()) {
+            form->setEnabled(false);
+            disabled.emplace_back(form);
+        }
+    }
+
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    m_modalResult = mrNone;
+    Show();
+    if (m_modalResult == mrNone && !m_owner->Terminated())
+        loop.exec();
+    if (m_modalResult == mrNone)
+        m_modalResult = mrCancel;
+    m_modalLoop = nullptr;
+
+    hide();
+    for (const QPointer<TForm> &form : disabled) {
+        if (form)
+            form->setEnabled(true);
+    }
+    if (active)
+        active->activateWindow();
+    return m_modalResult;
+}
+
+bool TForm::Visible() const
+{
+    return isVisible() || m_showing;
+}
+
+bool TForm::Modal() const
+{
+    return m_modalLoop != nullptr;
+}
+
+int TForm::ModalResult() const
+{
+    return m_modalResult;
+}
+
+void TForm::SetModalResult(int result)
+{
+    m_modalResult = result;
+    if (result != mrNone && m_modalLoop)
+        m_modalLoop->quit();
+}
+
+bool TForm::isMainForm() const
+{
+    return m_owner->MainForm() == this;
+}
+
+bool TForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_client)
+        return QWidget::eventFilter(watched, event);
+    // A left click on the window's own surface, released anywhere inside the window.
+    if (event->type() == QEvent::MouseButtonPress) {
+        m_clickPressed = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const bool inside = rect().contains(mapFromGlobal(mouse->globalPosition().toPoint()));
+        if (m_clickPressed && mouse->button() == Qt::LeftButton && inside) {
+            m_clickPressed = false;
+            m_owner->Notify(OnClick, this);
+        }
+        if (mouse->button() == Qt::LeftButton)
+            m_clickPressed = false;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    // The title-bar button and Alt+F4 perform Close, which decides for itself what happens.
+    event->ignore();
+    Close();
+}
+
+void TForm::keyPressEvent(QKeyEvent *event)
+{
+    if (OnKeyPress && typesCharacter(event)) {
+        QChar key = event->text().front();
+        m_owner->Dispatch([&] { OnKeyPress(this, key); });
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMainForm())
+        m_owner->MainWindowStateChanged(isMinimized());
+}
+
+void TForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_scroll->resize(size());
+}
+
+void TForm::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    fitToFrame();
+}
+
+void TForm::fitToFrame()
+{
+    // Once the desktop has framed the window, the frame is taken from the designed outer size.
+    if (m_borderless || !windowHandle() || windowState() != Qt::WindowNoState)
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame == m_frame)
+        return;
+    m_frame = frame;
+    knownFrame = frame;
+    resize(m_designSize.width() - frame.left() - frame.right(), m_designSize.height() - frame.top() - frame.bottom());
+    move(m_designPlace);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Classes.h"
+
+#include <QMargins>
+#include <QPoint>
+#include <QSize>
+
+class QEventLoop;
+class QScrollArea;
+class TApplication;
+
+constexpr int mrNone = 0;
+constexpr int mrCancel = 2;
+
+// A top-level window with the window operations the navigation relies on.
+class TForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm(TApplication *owner);
+    ~TForm() override;
+
+    void Show();
+    void Hide();
+    void Close();
+    int ShowModal();
+
+    bool Visible() const;
+    bool Modal() const;
+    int ModalResult() const;
+    void SetModalResult(int result);
+
+    // The surface the controls stand on; it scrolls when the window is smaller than its controls.
+    QWidget *Client() const;
+
+    TNotifyEvent OnShow;
+    TNotifyEvent OnClick;
+    TKeyPressEvent OnKeyPress;
+
+protected:
+    // Caption, and place and outer size in screen pixels.
+    void SetWindow(const QString &caption, int left, int top, int width, int height);
+    // No border and no title bar; the size is the client size.
+    void SetBorderless();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void fitToFrame();
+    bool isMainForm() const;
+
+    TApplication *m_owner;
+    QScrollArea *m_scroll;
+    QWidget *m_client;
+    QEventLoop *m_modalLoop = nullptr;
+    int m_modalResult = mrNone;
+    QPoint m_designPlace;
+    QSize m_designSize;
+    QMargins m_frame;
+    bool m_borderless = false;
+    bool m_clickPressed = false;
+    bool m_showing = false;
+};

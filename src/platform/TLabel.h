@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Classes.h"
+
+#include <QLabel>
+
+// A caption sized to its text in its own font, painted on the window colour unless transparent.
+class TLabel final : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit TLabel(QWidget *parent);
+
+    void SetCaption(const QString &caption);
+    void SetTransparent(bool transparent);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    // A press on a label is the label's, not the window's below it.
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};

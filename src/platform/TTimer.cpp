@@ -1,0 +1,11 @@
+#include "TTimer.h"
+
+#include "TApplication.h"
+
+TTimer::TTimer(QObject *owner, int interval)
+    : QTimer(owner)
+{
+    setInterval(interval);
+    connect(this, &QTimer::timeout, this, [this] { Application->Notify(OnTimer, this); });
+    start();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Classes.h"
+
+#include <QTimer>
+
+// A repeating timer that starts counting when it is created.
+class TTimer final : public QTimer
+{
+    Q_OBJECT
+
+public:
+    explicit TTimer(QObject *owner, int interval);
+
+    TNotifyEvent OnTimer;
+};
