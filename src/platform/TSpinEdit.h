@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Classes.h"
+
+#include <QAbstractSpinBox>
+
+// An edit box with up and down buttons whose text is free: the program reads it, not a clamped value.
+class TSpinEdit final : public QAbstractSpinBox
+{
+    Q_OBJECT
+
+public:
+    explicit TSpinEdit(QWidget *parent);
+
+    void SetMinValue(int value);
+    void SetMaxValue(int value);
+    int MinValue() const;
+    int MaxValue() const;
+    // Sets the text to the decimal value; like any change of the text it fires OnChange once bound.
+    void SetValue(int value);
+
+    QString Text() const;
+    // Fires OnChange when the text differs from the current one.
+    void SetText(const QString &text);
+
+    TNotifyEvent OnChange;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Classes.h"
+
+#include <QTableView>
+
+class StringGridModel;
+
+enum TGridOption { goEditing = 1 };
+
+// A grid of text cells addressed (column, row) from 0, with no fixed rows or columns.
+// Its cells keep their texts whatever the counts: lowering a count hides texts, raising it shows them again.
+class TStringGrid final : public QTableView
+{
+    Q_OBJECT
+
+public:
+    // The most data rows and columns a grid holds; a larger count is taken as this many plus one.
+    static constexpr int MaxDataCount = 1000;
+
+    explicit TStringGrid(QWidget *parent);
+    ~TStringGrid() override;
+
+    int ColCount() const;
+    int RowCount() const;
+    // A count below 1 is taken as 1, one above MaxDataCount + 1 as MaxDataCount + 1.
+    void SetColCount(int count);
+    void SetRowCount(int count);
+
+    QString Cells(int col, int row) const;
+    // The empty text removes the cell's entry.
+    void SetCell(int col, int row, const QString &text);
+    // Empties every stored text of the row, in every column, beyond ColCount too.
+    void ClearRow(int row);
+    // The number of stored non-empty texts, shown or hidden.
+    qsizetype StoredCount() const;
+
+    void SetOptions(int options);
+    int Options() const;
+};
