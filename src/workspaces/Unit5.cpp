@@ -1,9 +1,118 @@
 #include "Unit5.h"
 
+#include "Graphics.h"
+#include "MatrixGrid.h"
+#include "SysUtils.h"
+#include "Unit1.h"
+#include "WorkspaceControls.h"
+
+int CostMatrix[MaxProblemSize + 1][MaxProblemSize + 1];
+int AssignmentMatrix[MaxProblemSize + 1][MaxProblemSize + 1];
+
 TForm5 *Form5 = nullptr;
+
+namespace {
+
+// Stops at the first cell that is not an integer text; the costs read before it stay stored.
+void loadCosts(const TStringGrid *grid, int rows, int cols)
+{
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= cols; ++c)
+            CostMatrix[r][c] = StrToInt(grid->Cells(c, r));
+    }
+}
+
+void resetAssignment(int rows, int cols)
+{
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= cols; ++c)
+            AssignmentMatrix[r][c] = 0;
+    }
+}
+
+void showAssignment(TStringGrid *grid, int rows, int cols)
+{
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= cols; ++c)
+            grid->SetCell(c, r, IntToStr(AssignmentMatrix[r][c]));
+    }
+}
+
+} // namespace
 
 TForm5::TForm5(TApplication *owner)
     : TForm(owner)
 {
     SetWindow(QStringLiteral("Form5"), 192, 124, 1160, 667);
+
+    lbl1 = createLabel(Client(), "lbl1", {0, 48, 358, 23}, QStringLiteral("Классическая задача о назначениях"),
+                       Tahoma(19, fsBold));
+    lbl2 = createLabel(Client(), "lbl2", {8, 80, 245, 19}, QStringLiteral("Число кандидатов/рабочих мест:"), Tahoma(16));
+    lbl3 = createLabel(Client(), "lbl3", {8, 112, 122, 19}, QStringLiteral("Матрица затрат:"), Tahoma(16));
+    lbl4 = createLabel(Client(), "lbl4", {608, 112, 188, 19}, QStringLiteral("Оптимальное назначение"), Tahoma(16));
+    lbl5 = createLabel(Client(), "lbl5", {608, 72, 203, 19}, QStringLiteral("Значение целевой функции"), Tahoma(16));
+
+    se1 = createSizeEdit(Client(), "se1", {296, 80, 89, 22});
+    se1->OnChange = [this](TObject *sender) { se1Change(sender); };
+
+    strngrd1 = Create<TStringGrid>(Client(), "strngrd1", {8, 136, 457, 369});
+    strngrd1->SetOptions(goEditing);
+    strngrd2 = Create<TStringGrid>(Client(), "strngrd2", {608, 144, 417, 361});
+
+    btn1 = createWorkspaceButton(Client(), "btn1", {480, 256, 113, 41}, WorkspaceButton::Calculate);
+    btn1->OnClick = [this](TObject *sender) { btn1Click(sender); };
+    btn2 = createWorkspaceButton(Client(), "btn2", {520, 552, 137, 41}, WorkspaceButton::Clear);
+    btn2->OnClick = [this](TObject *sender) { btn2Click(sender); };
+    btn3 = createWorkspaceButton(Client(), "btn3", {688, 552, 377, 41}, WorkspaceButton::Return);
+    btn3->OnClick = [this](TObject *sender) { btn3Click(sender); };
+
+    edt1 = Create<TEdit>(Client(), "edt1", {824, 72, 89, 21});
+
+    btn4 = createWorkspaceButton(Client(), "btn4", {480, 192, 113, 41}, WorkspaceButton::Fill);
+    btn4->OnClick = [this](TObject *sender) { btn4Click(sender); };
+}
+
+void TForm5::btn3Click(TObject *)
+{
+    Form1->Show();
+}
+
+void TForm5::btn2Click(TObject *)
+{
+    ClearRows(strngrd1);
+    ClearRows(strngrd2);
+}
+
+void TForm5::se1Change(TObject *)
+{
+    const int n = SizeValue(se1);
+    SizeRows(strngrd1, n);
+    SizeColumns(strngrd1, n);
+    SizeRows(strngrd2, n);
+    SizeColumns(strngrd2, n);
+    edt1->setText(QString());
+}
+
+void TForm5::btn4Click(TObject *)
+{
+    FillRandom(strngrd1);
+}
+
+void TForm5::btn1Click(TObject *)
+{
+    Calculate();
+}
+
+void TForm5::Calculate()
+{
+    const int rows = strngrd1->RowCount() - 1;
+    const int cols = strngrd1->ColCount() - 1;
+    // The stores end at index 500; a larger grid is refused before anything is read or written.
+    if (rows > MaxProblemSize || cols > MaxProblemSize)
+        throw Exception(QStringLiteral("Размер задачи больше 500: расчёт невозможен."));
+
+    loadCosts(strngrd1, rows, cols);
+    resetAssignment(rows, cols);
+    edt1->setText(QString());
+    showAssignment(strngrd2, rows, cols);
 }

@@ -1,6 +1,18 @@
 #pragma once
 
+#include "TBitBtn.h"
+#include "TEdit.h"
 #include "TForm.h"
+#include "TLabel.h"
+#include "TSpinEdit.h"
+#include "TStringGrid.h"
+
+// The largest problem the stores hold: indices run from 0 to this, index 0 unused.
+constexpr int MaxProblemSize = 500;
+
+// The costs read by Calculate and the assignment it shows, [row][column], for the whole process.
+extern int CostMatrix[MaxProblemSize + 1][MaxProblemSize + 1];
+extern int AssignmentMatrix[MaxProblemSize + 1][MaxProblemSize + 1];
 
 // The workspace of the classical assignment problem.
 class TForm5 final : public TForm
@@ -9,6 +21,30 @@ class TForm5 final : public TForm
 
 public:
     explicit TForm5(TApplication *owner);
+
+    TLabel *lbl1;
+    TLabel *lbl2;
+    TSpinEdit *se1;
+    TLabel *lbl3;
+    TStringGrid *strngrd1;
+    TLabel *lbl4;
+    TStringGrid *strngrd2;
+    TBitBtn *btn1;
+    TBitBtn *btn2;
+    TBitBtn *btn3;
+    TLabel *lbl5;
+    TEdit *edt1;
+    TBitBtn *btn4;
+
+    void btn3Click(TObject *sender);
+    void btn2Click(TObject *sender);
+    void se1Change(TObject *sender);
+    void btn4Click(TObject *sender);
+    void btn1Click(TObject *sender);
+
+private:
+    // Reads the costs into CostMatrix and shows AssignmentMatrix in the assignment grid.
+    void Calculate();
 };
 
 extern TForm5 *Form5;

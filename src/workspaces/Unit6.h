@@ -1,6 +1,11 @@
 #pragma once
 
+#include "TBitBtn.h"
+#include "TEdit.h"
 #include "TForm.h"
+#include "TLabel.h"
+#include "TSpinEdit.h"
+#include "TStringGrid.h"
 
 // The workspace of the open assignment problem.
 class TForm6 final : public TForm
@@ -9,6 +14,28 @@ class TForm6 final : public TForm
 
 public:
     explicit TForm6(TApplication *owner);
+
+    TLabel *lbl1;
+    TLabel *lbl2;
+    TSpinEdit *se1;
+    TSpinEdit *se2;
+    TLabel *lbl3;
+    TLabel *lbl4;
+    TLabel *lbl5;
+    TStringGrid *strngrd1;
+    TStringGrid *strngrd2;
+    TBitBtn *btn1;
+    TBitBtn *btn2;
+    TBitBtn *btn3;
+    TLabel *lbl6;
+    TEdit *edt1;
+    TBitBtn *btn4;
+
+    void btn3Click(TObject *sender);
+    void btn4Click(TObject *sender);
+    void btn2Click(TObject *sender);
+    void se1Change(TObject *sender);
+    void se2Change(TObject *sender);
 };
 
 extern TForm6 *Form6;

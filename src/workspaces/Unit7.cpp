@@ -1,9 +1,78 @@
 #include "Unit7.h"
 
+#include "Graphics.h"
+#include "MatrixGrid.h"
+#include "Unit1.h"
+#include "WorkspaceControls.h"
+
 TForm7 *Form7 = nullptr;
 
 TForm7::TForm7(TApplication *owner)
     : TForm(owner)
 {
     SetWindow(QStringLiteral("Form7"), 225, 329, 1279, 667);
+
+    lbl1 = createLabel(Client(), "lbl1", {8, 32, 344, 23}, QStringLiteral("Задача о назначениях с запретами"),
+                       Tahoma(19, fsBold));
+    lbl2 = createLabel(Client(), "lbl2", {16, 72, 140, 19}, QStringLiteral("Число кандидатов:"), Tahoma(16));
+    lbl3 = createLabel(Client(), "lbl3", {16, 104, 154, 19}, QStringLiteral("Число рабочих мест:"), Tahoma(16));
+    lbl4 = createLabel(Client(), "lbl4", {16, 152, 116, 19}, QStringLiteral("Матрица затрат"), Tahoma(16));
+    lbl5 = createLabel(Client(), "lbl5", {400, 152, 134, 19}, QStringLiteral("Матрица запретов"), Tahoma(16));
+    lbl6 = createLabel(Client(), "lbl6", {800, 152, 188, 19}, QStringLiteral("Оптимальное назначение"), Tahoma(16));
+    lbl7 = createLabel(Client(), "lbl7", {696, 64, 203, 19}, QStringLiteral("Значение целевой функции"), Tahoma(16));
+
+    se2 = createSizeEdit(Client(), "se2", {192, 104, 73, 22});
+    se2->OnChange = [this](TObject *sender) { se2Change(sender); };
+
+    strngrd1 = Create<TStringGrid>(Client(), "strngrd1", {16, 184, 369, 321});
+    strngrd2 = Create<TStringGrid>(Client(), "strngrd2", {400, 184, 385, 321});
+    strngrd3 = Create<TStringGrid>(Client(), "strngrd3", {800, 184, 377, 321});
+
+    btn1 = createWorkspaceButton(Client(), "btn1", {344, 552, 121, 41}, WorkspaceButton::Calculate);
+    btn2 = createWorkspaceButton(Client(), "btn2", {480, 552, 121, 41}, WorkspaceButton::Clear);
+    btn2->OnClick = [this](TObject *sender) { btn2Click(sender); };
+    btn3 = createWorkspaceButton(Client(), "btn3", {616, 552, 281, 41}, WorkspaceButton::Return);
+    btn3->OnClick = [this](TObject *sender) { btn3Click(sender); };
+
+    edt1 = Create<TEdit>(Client(), "edt1", {928, 64, 121, 21});
+
+    btn4 = createWorkspaceButton(Client(), "btn4", {224, 552, 105, 41}, WorkspaceButton::Fill);
+    btn4->OnClick = [this](TObject *sender) { btn4Click(sender); };
+
+    // Last in the keyboard order, though it stands above se2.
+    se1 = createSizeEdit(Client(), "se1", {192, 72, 73, 22});
+    se1->OnChange = [this](TObject *sender) { se1Change(sender); };
+}
+
+void TForm7::btn3Click(TObject *)
+{
+    Form1->Show();
+}
+
+void TForm7::btn4Click(TObject *)
+{
+    FillRandom(strngrd1);
+}
+
+void TForm7::btn2Click(TObject *)
+{
+    ClearRows(strngrd1);
+    ClearRows(strngrd2);
+    ClearRows(strngrd3);
+}
+
+void TForm7::se1Change(TObject *)
+{
+    const int n = SizeValue(se1);
+    SizeRows(strngrd1, n);
+    SizeRows(strngrd2, n);
+    SizeRows(strngrd3, n);
+}
+
+void TForm7::se2Change(TObject *)
+{
+    const int m = SizeValue(se2);
+    SizeColumns(strngrd1, m);
+    SizeColumns(strngrd2, m);
+    SizeColumns(strngrd3, m);
 }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "TBitBtn.h"
+#include "TEdit.h"
 #include "TForm.h"
+#include "TLabel.h"
+#include "TSpinEdit.h"
+#include "TStringGrid.h"
 
 // The workspace of the assignment problem with prohibitions.
 class TForm7 final : public TForm
@@ -9,6 +14,30 @@ class TForm7 final : public TForm
 
 public:
     explicit TForm7(TApplication *owner);
+
+    TLabel *lbl1;
+    TLabel *lbl2;
+    TSpinEdit *se2;
+    TLabel *lbl3;
+    TLabel *lbl4;
+    TStringGrid *strngrd1;
+    TStringGrid *strngrd2;
+    TStringGrid *strngrd3;
+    TLabel *lbl5;
+    TLabel *lbl6;
+    TBitBtn *btn1;
+    TBitBtn *btn2;
+    TBitBtn *btn3;
+    TLabel *lbl7;
+    TEdit *edt1;
+    TBitBtn *btn4;
+    TSpinEdit *se1;
+
+    void btn3Click(TObject *sender);
+    void btn4Click(TObject *sender);
+    void btn2Click(TObject *sender);
+    void se1Change(TObject *sender);
+    void se2Change(TObject *sender);
 };
 
 extern TForm7 *Form7;
