@@ -24,4 +24,22 @@ public:
     void SetText(const QString &text);
 
     TNotifyEvent OnChange;
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString &input, int &pos) const override;
+    void fixup(QString &input) const override;
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    // The value the buttons step from: the integer of the text, else MinValue.
+    int currentValue() const;
+    long long clamped(long long value) const;
+
+    int m_minValue = 0;
+    int m_maxValue = 0;
 };

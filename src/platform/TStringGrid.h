@@ -37,4 +37,16 @@ public:
 
     void SetOptions(int options);
     int Options() const;
+
+    // The model that shows the cell store.
+    StringGridModel *Model() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyboardSearch(const QString &search) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    StringGridModel *m_model;
+    int m_options = 0;
 };

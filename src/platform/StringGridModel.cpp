@@ -1,0 +1,222 @@
+#include "StringGridModel.h"
+
+#include <QMetaObject>
+
+#include <algorithm>
+
+namespace {
+
+bool isTextRole(int role)
+{
+    return role == Qt::DisplayRole || role == Qt::EditRole;
+}
+
+} // namespace
+
+StringGridModel::StringGridModel(int maxCount, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_maxCount(maxCount)
+{
+}
+
+int StringGridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rowCount;
+}
+
+int StringGridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_columnCount;
+}
+
+QVariant StringGridModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || !isTextRole(role))
+        return QVariant();
+    return text(index.column(), index.row());
+}
+
+void StringGridModel::multiData(const QModelIndex &index, QModelRoleDataSpan roleDataSpan) const
+{
+    // The delegate asks for many roles per cell; the store is searched once.
+    const bool valid = checkIndex(index, CheckIndexOption::IndexIsValid);
+    const QString cellText = valid ? text(index.column(), index.row()) : QString();
+    for (QModelRoleData &roleData : roleDataSpan) {
+        if (valid && isTextRole(roleData.role()))
+            roleData.setData(cellText);
+        else
+            roleData.clearData();
+    }
+}
+
+bool StringGridModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+        return false;
+    setText(index.column(), index.row(), value.toString());
+    return true;
+}
+
+Qt::ItemFlags StringGridModel::flags(const QModelIndex &index) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return Qt::NoItemFlags;
+    Qt::ItemFlags result = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    if (m_editable)
+        result |= Qt::ItemIsEditable;
+    return result;
+}
+
+int StringGridModel::clampCount(int count) const
+{
+    return std::clamp(count, 1, m_maxCount);
+}
+
+void StringGridModel::setColumnCount(int count)
+{
+    count = clampCount(count);
+    if (count == m_columnCount)
+        return;
+    flushChanges();
+    if (count > m_columnCount) {
+        beginInsertColumns(QModelIndex(), m_columnCount, count - 1);
+        m_columnCount = count;
+        endInsertColumns();
+    } else {
+        beginRemoveColumns(QModelIndex(), count, m_columnCount - 1);
+        m_columnCount = count;
+        endRemoveColumns();
+    }
+}
+
+void StringGridModel::setRowCount(int count)
+{
+    count = clampCount(count);
+    if (count == m_rowCount)
+        return;
+    flushChanges();
+    if (count > m_rowCount) {
+        beginInsertRows(QModelIndex(), m_rowCount, count - 1);
+        m_rowCount = count;
+        endInsertRows();
+    } else {
+        beginRemoveRows(QModelIndex(), count, m_rowCount - 1);
+        m_rowCount = count;
+        endRemoveRows();
+    }
+}
+
+void StringGridModel::setEditable(bool editable)
+{
+    if (editable == m_editable)
+        return;
+    m_editable = editable;
+    if (m_rowCount > 0 && m_columnCount > 0)
+        emit dataChanged(index(0, 0), index(m_rowCount - 1, m_columnCount - 1), {});
+}
+
+bool StringGridModel::editable() const
+{
+    return m_editable;
+}
+
+const StringGridModel::Row *StringGridModel::findRow(int row) const
+{
+    const auto it = std::lower_bound(m_rows.begin(), m_rows.end(), row,
+                                     [](const Row &stored, int wanted) { return stored.row < wanted; });
+    return it != m_rows.end() && it->row == row ? &*it : nullptr;
+}
+
+std::vector<StringGridModel::Row>::iterator StringGridModel::rowPosition(int row)
+{
+    if (!m_rows.empty() && m_rows.back().row < row)
+        return m_rows.end();
+    return std::lower_bound(m_rows.begin(), m_rows.end(), row,
+                            [](const Row &stored, int wanted) { return stored.row < wanted; });
+}
+
+QString StringGridModel::text(int column, int row) const
+{
+    const Row *stored = findRow(row);
+    if (!stored)
+        return QString();
+    const auto it = std::lower_bound(stored->cells.begin(), stored->cells.end(), column,
+                                     [](const Cell &cell, int wanted) { return cell.first < wanted; });
+    return it != stored->cells.end() && it->first == column ? it->second : QString();
+}
+
+void StringGridModel::setText(int column, int row, const QString &text)
+{
+    auto rowIt = rowPosition(row);
+    const bool rowStored = rowIt != m_rows.end() && rowIt->row == row;
+    if (!rowStored) {
+        if (text.isEmpty())
+            return;
+        rowIt = m_rows.insert(rowIt, Row{row, {}});
+    }
+    std::vector<Cell> &cells = rowIt->cells;
+    // Filling goes by ascending column, so appending is the common case.
+    auto cellIt = !cells.empty() && cells.back().first < column
+        ? cells.end()
+        : std::lower_bound(cells.begin(), cells.end(), column,
+                           [](const Cell &cell, int wanted) { return cell.first < wanted; });
+    const bool cellStored = cellIt != cells.end() && cellIt->first == column;
+    if (text.isEmpty()) {
+        if (!cellStored)
+            return;
+        cells.erase(cellIt);
+        --m_storedCount;
+        if (cells.empty())
+            m_rows.erase(rowIt);
+    } else if (cellStored) {
+        if (cellIt->second == text)
+            return;
+        cellIt->second = text;
+    } else {
+        cells.insert(cellIt, Cell{column, text});
+        ++m_storedCount;
+    }
+    noteChanged(column, row, column);
+}
+
+void StringGridModel::clearRow(int row)
+{
+    const auto rowIt = rowPosition(row);
+    if (rowIt == m_rows.end() || rowIt->row != row)
+        return;
+    const int first = rowIt->cells.front().first;
+    const int last = rowIt->cells.back().first;
+    m_storedCount -= qsizetype(rowIt->cells.size());
+    m_rows.erase(rowIt);
+    noteChanged(first, row, last);
+}
+
+qsizetype StringGridModel::storedCount() const
+{
+    return m_storedCount;
+}
+
+void StringGridModel::noteChanged(int column, int row, int lastColumn)
+{
+    if (column >= m_columnCount || row >= m_rowCount || lastColumn < 0 || row < 0)
+        return;
+    const QRect changed(QPoint(std::max(column, 0), row), QPoint(std::min(lastColumn, m_columnCount - 1), row));
+    m_changed = m_changed.isNull() ? changed : m_changed.united(changed);
+    if (!m_flushPosted) {
+        m_flushPosted = true;
+        QMetaObject::invokeMethod(this, &StringGridModel::flushChanges, Qt::QueuedConnection);
+    }
+}
+
+void StringGridModel::flushChanges()
+{
+    m_flushPosted = false;
+    if (m_changed.isNull())
+        return;
+    const QRect visible = m_changed.intersected(QRect(0, 0, m_columnCount, m_rowCount));
+    m_changed = QRect();
+    if (visible.isEmpty())
+        return;
+    emit dataChanged(index(visible.top(), visible.left()), index(visible.bottom(), visible.right()),
+                     {Qt::DisplayRole, Qt::EditRole});
+}

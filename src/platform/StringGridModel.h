@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QRect>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+// The cell store of a string grid shown as a table: only non-empty texts take room, and the counts are
+// kept apart from the texts, so texts beyond the counts stay stored and show again when a count grows.
+class StringGridModel final : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    explicit StringGridModel(int maxCount, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    void multiData(const QModelIndex &index, QModelRoleDataSpan roleDataSpan) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // A count is taken into 1 .. maxCount.
+    void setColumnCount(int count);
+    void setRowCount(int count);
+    void setEditable(bool editable);
+    bool editable() const;
+
+    QString text(int column, int row) const;
+    void setText(int column, int row, const QString &text);
+    void clearRow(int row);
+    qsizetype storedCount() const;
+
+    // Sends the changes made since the last call as one dataChanged; also runs by itself
+    // from the event loop after a run of changes.
+    void flushChanges();
+
+private:
+    using Cell = std::pair<int, QString>;
+    // One stored row: its non-empty texts by ascending column.
+    struct Row
+    {
+        int row;
+        std::vector<Cell> cells;
+    };
+
+    const Row *findRow(int row) const;
+    std::vector<Row>::iterator rowPosition(int row);
+    void noteChanged(int column, int row, int lastColumn);
+    int clampCount(int count) const;
+
+    const int m_maxCount;
+    int m_columnCount = 1;
+    int m_rowCount = 1;
+    bool m_editable = false;
+    // Stored rows by ascending row index.
+    std::vector<Row> m_rows;
+    qsizetype m_storedCount = 0;
+    // Cells changed since the last flush, as columns x .. right and rows y .. bottom.
+    QRect m_changed;
+    bool m_flushPosted = false;
+};

@@ -1,0 +1,154 @@
+#include "TStringGrid.h"
+
+#include "StringGridModel.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace {
+
+constexpr int defaultColWidth = 64;
+constexpr int defaultRowHeight = 24;
+
+void setFixedSections(QHeaderView *header, int size)
+{
+    header->setMinimumSectionSize(1);
+    header->setDefaultSectionSize(size);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionsMovable(false);
+    header->hide();
+}
+
+// A key that a classic grid hands to the cell editor: a printable character or Backspace.
+bool typesIntoCell(const QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (event->key() == Qt::Key_Backspace)
+        return true;
+    const QString text = event->text();
+    return !text.isEmpty() && text.front().isPrint();
+}
+
+} // namespace
+
+TStringGrid::TStringGrid(QWidget *parent)
+    : QTableView(parent)
+    , m_model(new StringGridModel(MaxDataCount + 1, this))
+{
+    setModel(m_model);
+    setFixedSections(horizontalHeader(), defaultColWidth);
+    setFixedSections(verticalHeader(), defaultRowHeight);
+    setCornerButtonEnabled(false);
+    setShowGrid(true);
+    setGridStyle(Qt::SolidLine);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setTabKeyNavigation(false);
+    setDragEnabled(false);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    SetOptions(0);
+    setCurrentIndex(m_model->index(0, 0));
+}
+
+TStringGrid::~TStringGrid() = default;
+
+int TStringGrid::ColCount() const
+{
+    return m_model->columnCount();
+}
+
+int TStringGrid::RowCount() const
+{
+    return m_model->rowCount();
+}
+
+void TStringGrid::SetColCount(int count)
+{
+    m_model->setColumnCount(count);
+}
+
+void TStringGrid::SetRowCount(int count)
+{
+    m_model->setRowCount(count);
+}
+
+QString TStringGrid::Cells(int col, int row) const
+{
+    return m_model->text(col, row);
+}
+
+void TStringGrid::SetCell(int col, int row, const QString &text)
+{
+    m_model->setText(col, row, text);
+}
+
+void TStringGrid::ClearRow(int row)
+{
+    m_model->clearRow(row);
+}
+
+qsizetype TStringGrid::StoredCount() const
+{
+    return m_model->storedCount();
+}
+
+void TStringGrid::SetOptions(int options)
+{
+    m_options = options;
+    const bool editing = (options & goEditing) != 0;
+    m_model->setEditable(editing);
+    setEditTriggers(editing ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                  | QAbstractItemView::AnyKeyPressed
+                            : QAbstractItemView::NoEditTriggers);
+}
+
+int TStringGrid::Options() const
+{
+    return m_options;
+}
+
+StringGridModel *TStringGrid::Model() const
+{
+    return m_model;
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent *event)
+{
+    const bool editing = (m_options & goEditing) != 0 && state() != QAbstractItemView::EditingState;
+    if (editing && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        // Enter opens the editor on the cell's text, all of it selected.
+        edit(currentIndex(), QAbstractItemView::EditKeyPressed, event);
+        event->accept();
+        return;
+    }
+    if (editing && typesIntoCell(event)) {
+        // The key goes on to the new editor, whose text is selected: it replaces the text.
+        edit(currentIndex(), QAbstractItemView::AnyKeyPressed, event);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void TStringGrid::keyboardSearch(const QString &)
+{
+    // Typing never moves the current cell.
+}
+
+void TStringGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // Tab in the editor leaves the grid, as it does from the grid itself.
+    if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem) {
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        QWidget::focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+        return;
+    }
+    QTableView::closeEditor(editor, hint);
+}
