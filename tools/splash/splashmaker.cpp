@@ -326,7 +326,7 @@ Plane penShadow()
 // darkens the corners.
 double illumination(int x, int y)
 {
-    const double gradient = 1.12 - 0.20 * (0.55 * x / width + 0.45 * y / height);
+    const double gradient = 1.10 - 0.20 * (0.55 * x / width + 0.45 * y / height);
     const double bow = 1.0 + 0.025 * std::sin(pi * (1.3 * x / width + 0.15));
     const double dx = (x - 0.45 * width) / (0.75 * width);
     const double dy = (y - 0.45 * height) / (0.75 * height);
