@@ -1,6 +1,9 @@
 #pragma once
 
+#include "TBitBtn.h"
 #include "TForm.h"
+#include "TLabel.h"
+#include "TMemo.h"
 
 // The description page of the classical assignment problem.
 class TForm2 final : public TForm
@@ -9,6 +12,17 @@ class TForm2 final : public TForm
 
 public:
     explicit TForm2(TApplication *owner);
+
+    TLabel *lbl1;
+    TLabel *lbl2;
+    TMemo *mmo1;
+    TLabel *lbl3;
+    TMemo *mmo2;
+    TBitBtn *btn1;
+    TBitBtn *btn2;
+
+    void btn2Click(TObject *sender);
+    void btn1Click(TObject *sender);
 };
 
 extern TForm2 *Form2;

@@ -2,9 +2,13 @@
 
 #include "Classes.h"
 
+#include <QPixmap>
 #include <QPushButton>
 
-// A push button with a caption; Enter or Space on the focused button presses it.
+enum TButtonLayout { blGlyphLeft, blGlyphRight };
+
+// A push button with a caption and an optional glyph beside it, centred together.
+// Enter or Space on the focused button presses it; Esc presses the window's cancel button.
 class TBitBtn final : public QPushButton
 {
     Q_OBJECT
@@ -12,8 +16,27 @@ class TBitBtn final : public QPushButton
 public:
     explicit TBitBtn(QWidget *parent);
 
+    // A bitmap of numGlyphs pictures side by side: the first is the normal look, the second the disabled one.
+    void SetGlyph(const QString &resourcePath, int numGlyphs = 1);
+    void SetLayout(TButtonLayout layout);
+    void SetCancel(bool cancel);
+    bool Cancel() const;
+
     TNotifyEvent OnClick;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // Where the glyph and the caption go while the button is up.
+    QRect glyphRect() const;
+    QRect captionRect() const;
+    QPixmap glyphPicture() const;
+    bool pressCancelButton();
+
+    QPixmap m_glyph;
+    QPixmap m_disabledGlyph;
+    TButtonLayout m_layout = blGlyphLeft;
+    bool m_cancel = false;
 };

@@ -1,0 +1,42 @@
+#include "TMemo.h"
+
+#include "Graphics.h"
+
+#include <QKeyEvent>
+
+TMemo::TMemo(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTabChangesFocus(true);
+    setBackgroundVisible(false);
+    document()->setDocumentMargin(1);
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, clWindow);
+    colours.setColor(QPalette::Text, clWindowText);
+    setPalette(colours);
+}
+
+void TMemo::SetLines(const QStringList &lines)
+{
+    setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+QStringList TMemo::Lines() const
+{
+    return toPlainText().split(QLatin1Char('\n'));
+}
+
+void TMemo::keyPressEvent(QKeyEvent *event)
+{
+    // Esc is the box's, so it reaches neither the window nor a cancel button.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
