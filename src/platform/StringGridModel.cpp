@@ -13,6 +13,11 @@ bool isTextRole(int role)
 
 } // namespace
 
+bool StringGridModel::isCell(const QModelIndex &index) const
+{
+    return index.isValid() && index.model() == this && index.row() < m_rowCount && index.column() < m_columnCount;
+}
+
 StringGridModel::StringGridModel(int maxCount, QObject *parent)
     : QAbstractTableModel(parent)
     , m_maxCount(maxCount)
@@ -31,7 +36,7 @@ int StringGridModel::columnCount(const QModelIndex &parent) const
 
 QVariant StringGridModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || !isTextRole(role))
+    if (!isCell(index) || !isTextRole(role))
         return QVariant();
     return text(index.column(), index.row());
 }
@@ -39,7 +44,7 @@ QVariant StringGridModel::data(const QModelIndex &index, int role) const
 void StringGridModel::multiData(const QModelIndex &index, QModelRoleDataSpan roleDataSpan) const
 {
     // The delegate asks for many roles per cell; the store is searched once.
-    const bool valid = checkIndex(index, CheckIndexOption::IndexIsValid);
+    const bool valid = isCell(index);
     const QString cellText = valid ? text(index.column(), index.row()) : QString();
     for (QModelRoleData &roleData : roleDataSpan) {
         if (valid && isTextRole(roleData.role()))
@@ -51,7 +56,7 @@ void StringGridModel::multiData(const QModelIndex &index, QModelRoleDataSpan rol
 
 bool StringGridModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (role != Qt::EditRole || !isCell(index))
         return false;
     setText(index.column(), index.row(), value.toString());
     return true;
@@ -59,7 +64,7 @@ bool StringGridModel::setData(const QModelIndex &index, const QVariant &value, i
 
 Qt::ItemFlags StringGridModel::flags(const QModelIndex &index) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!isCell(index))
         return Qt::NoItemFlags;
     Qt::ItemFlags result = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
     if (m_editable)

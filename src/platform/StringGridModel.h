@@ -47,6 +47,7 @@ private:
         std::vector<Cell> cells;
     };
 
+    bool isCell(const QModelIndex &index) const;
     const Row *findRow(int row) const;
     std::vector<Row>::iterator rowPosition(int row);
     void noteChanged(int column, int row, int lastColumn);

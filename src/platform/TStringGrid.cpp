@@ -114,6 +114,11 @@ int TStringGrid::Options() const
     return m_options;
 }
 
+bool TStringGrid::EditorMode() const
+{
+    return state() == QAbstractItemView::EditingState;
+}
+
 StringGridModel *TStringGrid::Model() const
 {
     return m_model;

@@ -38,6 +38,9 @@ public:
     void SetOptions(int options);
     int Options() const;
 
+    // Whether a cell's editor is open.
+    bool EditorMode() const;
+
     // The model that shows the cell store.
     StringGridModel *Model() const;
 

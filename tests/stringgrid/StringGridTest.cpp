@@ -1,0 +1,521 @@
+#include "StringGridModel.h"
+#include "TApplication.h"
+#include "TBitBtn.h"
+#include "TStringGrid.h"
+#include "TestMain.h"
+
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+#include <limits>
+#include <memory>
+
+namespace {
+
+// A window holding a grid and, after it in the keyboard order, a button.
+struct GridWindow
+{
+    explicit GridWindow(int options)
+    {
+        window.resize(640, 480);
+        grid = new TStringGrid(&window);
+        grid->setObjectName(QStringLiteral("grid"));
+        grid->setGeometry(8, 8, 457, 369);
+        grid->SetOptions(options);
+        button = new TBitBtn(&window);
+        button->setObjectName(QStringLiteral("button"));
+        button->setGeometry(480, 8, 100, 30);
+        grid->SetColCount(4);
+        grid->SetRowCount(4);
+    }
+
+    bool showActive()
+    {
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        grid->setFocus();
+        return grid->hasFocus();
+    }
+
+    QLineEdit *editor() const
+    {
+        for (QLineEdit *edit : grid->viewport()->findChildren<QLineEdit *>()) {
+            if (edit->isVisible())
+                return edit;
+        }
+        return nullptr;
+    }
+
+    void makeCurrent(int col, int row) { grid->setCurrentIndex(grid->model()->index(row, col)); }
+    QPoint cellCenter(int col, int row) const { return grid->visualRect(grid->model()->index(row, col)).center(); }
+
+    QWidget window;
+    TStringGrid *grid;
+    TBitBtn *button;
+};
+
+// Types as the keyboard does: each key goes to the widget that has the focus at that moment.
+void type(const QString &text)
+{
+    for (QChar c : text)
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+}
+
+} // namespace
+
+class StringGridTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void countsAreTakenIntoOneToMaximum_data();
+    void countsAreTakenIntoOneToMaximum();
+    void loweringACountHidesTextsAndRaisingShowsThem();
+    void emptyingACellRemovesItsEntry();
+    void clearingARowEmptiesEveryColumn();
+    void modelPassesItemModelTester();
+    void viewHearsOfARunOfChangesOnce();
+    void changesBeyondTheCountsAreNotAnnounced();
+    void gridHasClassicLook();
+    void cellEditingFollowsTheEditingOption();
+
+    void editorOpensOnTheClassicKeys_data();
+    void editorOpensOnTheClassicKeys();
+    void everyCellCanBeTypedInto_data();
+    void everyCellCanBeTypedInto();
+    void typedTextReachesCellWhenAnotherCellIsMadeCurrent();
+    void typedTextReachesCellWhenGridLosesFocus();
+    void clickOnAButtonSeesTheTypedText();
+    void escapeDropsTheTypedText();
+    void tabInEditorCommitsAndLeavesTheGrid();
+    void tabLeavesTheGrid();
+    void gridWithoutEditingRefusesTyping_data();
+    void gridWithoutEditingRefusesTyping();
+    void shiftArrowsSelectARange();
+    void shiftClickSelectsARange();
+
+private:
+    std::unique_ptr<TApplication> m_application;
+};
+
+void StringGridTest::initTestCase()
+{
+    m_application = std::make_unique<TApplication>(QStringLiteral("stringgridtest"));
+}
+
+void StringGridTest::cleanupTestCase()
+{
+    m_application.reset();
+}
+
+void StringGridTest::countsAreTakenIntoOneToMaximum_data()
+{
+    QTest::addColumn<int>("requested");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("zero") << 0 << 1;
+    QTest::newRow("negative") << -5 << 1;
+    QTest::newRow("smallest integer") << std::numeric_limits<int>::min() << 1;
+    QTest::newRow("one") << 1 << 1;
+    QTest::newRow("ordinary") << 17 << 17;
+    QTest::newRow("maximum") << 1001 << 1001;
+    QTest::newRow("one above maximum") << 1002 << 1001;
+    QTest::newRow("largest integer") << std::numeric_limits<int>::max() << 1001;
+}
+
+void StringGridTest::countsAreTakenIntoOneToMaximum()
+{
+    QFETCH(int, requested);
+    QFETCH(int, expected);
+
+    TStringGrid grid(nullptr);
+    grid.SetRowCount(requested);
+    grid.SetColCount(requested);
+
+    QCOMPARE(grid.RowCount(), expected);
+    QCOMPARE(grid.ColCount(), expected);
+    QCOMPARE(grid.model()->rowCount(), expected);
+    QCOMPARE(grid.model()->columnCount(), expected);
+    QCOMPARE(TStringGrid::MaxDataCount + 1, 1001);
+}
+
+void StringGridTest::loweringACountHidesTextsAndRaisingShowsThem()
+{
+    TStringGrid grid(nullptr);
+    grid.SetColCount(5);
+    grid.SetRowCount(5);
+    grid.SetCell(4, 4, QStringLiteral("corner"));
+    grid.SetCell(1, 3, QStringLiteral("kept"));
+
+    grid.SetColCount(2);
+    grid.SetRowCount(2);
+    QCOMPARE(grid.model()->index(3, 1).isValid(), false);
+    QCOMPARE(grid.Cells(1, 3), QStringLiteral("kept"));
+    QCOMPARE(grid.StoredCount(), 2);
+
+    grid.SetColCount(5);
+    grid.SetRowCount(5);
+    QCOMPARE(grid.model()->index(4, 4).data().toString(), QStringLiteral("corner"));
+    QCOMPARE(grid.model()->index(3, 1).data().toString(), QStringLiteral("kept"));
+    QCOMPARE(grid.model()->index(2, 2).data().toString(), QString());
+}
+
+void StringGridTest::emptyingACellRemovesItsEntry()
+{
+    TStringGrid grid(nullptr);
+    grid.SetCell(3, 7, QStringLiteral("a"));
+    grid.SetCell(2, 7, QStringLiteral("b"));
+    grid.SetCell(3, 7, QStringLiteral("c"));
+    QCOMPARE(grid.StoredCount(), 2);
+    QCOMPARE(grid.Cells(3, 7), QStringLiteral("c"));
+
+    grid.SetCell(3, 7, QString());
+    grid.SetCell(9, 9, QString());
+    QCOMPARE(grid.StoredCount(), 1);
+    QCOMPARE(grid.Cells(3, 7), QString());
+    QCOMPARE(grid.Cells(2, 7), QStringLiteral("b"));
+}
+
+void StringGridTest::clearingARowEmptiesEveryColumn()
+{
+    TStringGrid grid(nullptr);
+    grid.SetColCount(3);
+    grid.SetRowCount(3);
+    for (int c = 0; c < 10; ++c) {
+        grid.SetCell(c, 1, QStringLiteral("r1"));
+        grid.SetCell(c, 2, QStringLiteral("r2"));
+    }
+
+    grid.ClearRow(1);
+
+    QCOMPARE(grid.StoredCount(), 10);
+    for (int c = 0; c < 10; ++c) {
+        QCOMPARE(grid.Cells(c, 1), QString());
+        QCOMPARE(grid.Cells(c, 2), QStringLiteral("r2"));
+    }
+}
+
+void StringGridTest::modelPassesItemModelTester()
+{
+    TStringGrid grid(nullptr);
+    QAbstractItemModelTester tester(grid.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    grid.SetColCount(6);
+    grid.SetRowCount(8);
+    for (int r = 0; r < 8; ++r) {
+        for (int c = 0; c < 6; ++c)
+            grid.SetCell(c, r, QString::number(r * 10 + c));
+    }
+    QCoreApplication::processEvents();
+    grid.SetRowCount(3);
+    grid.SetColCount(2);
+    grid.SetCell(1, 1, QString());
+    grid.SetCell(5, 5, QStringLiteral("hidden"));
+    grid.ClearRow(2);
+    QCoreApplication::processEvents();
+    grid.SetRowCount(1001);
+    grid.SetColCount(1001);
+    grid.SetOptions(goEditing);
+    QVERIFY(grid.model()->setData(grid.model()->index(1000, 1000), QStringLiteral("far")));
+    QCoreApplication::processEvents();
+    grid.SetRowCount(1);
+    grid.SetColCount(1);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(grid.Cells(1000, 1000), QStringLiteral("far"));
+}
+
+void StringGridTest::viewHearsOfARunOfChangesOnce()
+{
+    TStringGrid grid(nullptr);
+    grid.SetColCount(20);
+    grid.SetRowCount(20);
+    QSignalSpy changed(grid.model(), &QAbstractItemModel::dataChanged);
+
+    for (int r = 2; r < 12; ++r) {
+        for (int c = 3; c < 8; ++c)
+            grid.SetCell(c, r, QStringLiteral("x"));
+    }
+    QCOMPARE(changed.count(), 0);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex(), grid.model()->index(2, 3));
+    QCOMPARE(changed.at(0).at(1).toModelIndex(), grid.model()->index(11, 7));
+}
+
+void StringGridTest::changesBeyondTheCountsAreNotAnnounced()
+{
+    TStringGrid grid(nullptr);
+    grid.SetColCount(3);
+    grid.SetRowCount(3);
+    QSignalSpy changed(grid.model(), &QAbstractItemModel::dataChanged);
+
+    grid.SetCell(5, 1, QStringLiteral("x"));
+    grid.SetCell(1, 5, QStringLiteral("y"));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(grid.StoredCount(), 2);
+}
+
+void StringGridTest::gridHasClassicLook()
+{
+    TStringGrid grid(nullptr);
+
+    QCOMPARE(grid.ColCount(), 1);
+    QCOMPARE(grid.RowCount(), 1);
+    QCOMPARE(grid.Cells(0, 0), QString());
+    QCOMPARE(grid.horizontalHeader()->isHidden(), true);
+    QCOMPARE(grid.verticalHeader()->isHidden(), true);
+    QCOMPARE(grid.horizontalHeader()->defaultSectionSize(), 64);
+    QCOMPARE(grid.verticalHeader()->defaultSectionSize(), 24);
+    QCOMPARE(grid.horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    QCOMPARE(grid.verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    QCOMPARE(grid.horizontalHeader()->sectionsMovable(), false);
+    QCOMPARE(grid.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(grid.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(grid.showGrid(), true);
+    QCOMPARE(grid.selectionMode(), QAbstractItemView::ContiguousSelection);
+    QCOMPARE(grid.tabKeyNavigation(), false);
+    QCOMPARE(grid.currentIndex(), grid.model()->index(0, 0));
+}
+
+void StringGridTest::cellEditingFollowsTheEditingOption()
+{
+    TStringGrid grid(nullptr);
+    const QModelIndex corner = grid.model()->index(0, 0);
+    QCOMPARE(grid.model()->flags(corner).testFlag(Qt::ItemIsEditable), false);
+    QCOMPARE(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    grid.SetOptions(goEditing);
+    QCOMPARE(grid.Options(), int(goEditing));
+    QCOMPARE(grid.model()->flags(corner).testFlag(Qt::ItemIsEditable), true);
+    QVERIFY(grid.editTriggers() & QAbstractItemView::AnyKeyPressed);
+}
+
+void StringGridTest::editorOpensOnTheClassicKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("keyText");
+    QTest::addColumn<QString>("editorText");
+
+    QTest::newRow("printable character replaces the text") << int(Qt::Key_7) << "7" << "7";
+    QTest::newRow("space replaces the text") << int(Qt::Key_Space) << " " << " ";
+    QTest::newRow("cyrillic letter replaces the text") << 0 << "ж" << "ж";
+    QTest::newRow("backspace empties the text") << int(Qt::Key_Backspace) << "\b" << "";
+    QTest::newRow("enter keeps the text") << int(Qt::Key_Return) << "\r" << "old";
+    QTest::newRow("F2 keeps the text") << int(Qt::Key_F2) << "" << "old";
+}
+
+void StringGridTest::editorOpensOnTheClassicKeys()
+{
+    QFETCH(int, key);
+    QFETCH(QString, keyText);
+    QFETCH(QString, editorText);
+
+    GridWindow w(goEditing);
+    QVERIFY(w.showActive());
+    w.grid->SetCell(1, 1, QStringLiteral("old"));
+    w.makeCurrent(1, 1);
+
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, keyText);
+    QApplication::sendEvent(w.grid, &press);
+
+    QVERIFY(w.grid->EditorMode());
+    QLineEdit *editor = w.editor();
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), editorText);
+    QCOMPARE(w.grid->Cells(1, 1), QStringLiteral("old"));
+}
+
+void StringGridTest::everyCellCanBeTypedInto_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+
+    QTest::newRow("corner") << 0 << 0;
+    QTest::newRow("row zero") << 2 << 0;
+    QTest::newRow("column zero") << 0 << 3;
+    QTest::newRow("data cell") << 3 << 3;
+}
+
+void StringGridTest::everyCellCanBeTypedInto()
+{
+    QFETCH(int, col);
+    QFETCH(int, row);
+
+    GridWindow w(goEditing);
+    QVERIFY(w.showActive());
+    w.makeCurrent(col, row);
+
+    type(QStringLiteral("ab"));
+    // Enter in the editor commits from the event loop, after the editor has seen the key.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(w.grid->Cells(col, row), QStringLiteral("ab"));
+    QCOMPARE(w.grid->currentIndex(), w.grid->model()->index(row, col));
+    QVERIFY(!w.grid->EditorMode());
+}
+
+void StringGridTest::typedTextReachesCellWhenAnotherCellIsMadeCurrent()
+{
+    GridWindow w(goEditing);
+    QVERIFY(w.showActive());
+    w.grid->SetCell(1, 1, QStringLiteral("old"));
+    w.makeCurrent(1, 1);
+
+    type(QStringLiteral("12"));
+    QCOMPARE(w.grid->Cells(1, 1), QStringLiteral("old"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+
+    QCOMPARE(w.grid->Cells(1, 1), QStringLiteral("12"));
+    QCOMPARE(w.grid->currentIndex(), w.grid->model()->index(2, 1));
+
+    type(QStringLiteral("5"));
+    QTest::mouseClick(w.grid->viewport(), Qt::LeftButton, Qt::NoModifier, w.cellCenter(3, 3));
+    QCOMPARE(w.grid->Cells(1, 2), QStringLiteral("5"));
+    QCOMPARE(w.grid->currentIndex(), w.grid->model()->index(3, 3));
+}
+
+void StringGridTest::typedTextReachesCellWhenGridLosesFocus()
+{
+    GridWindow w(goEditing);
+    QVERIFY(w.showActive());
+    w.makeCurrent(2, 1);
+
+    type(QStringLiteral("77"));
+    w.button->setFocus();
+
+    QCOMPARE(w.grid->Cells(2, 1), QStringLiteral("77"));
+    QVERIFY(!w.grid->EditorMode());
+}
+
+void StringGridTest::clickOnAButtonSeesTheTypedText()
+{
+    GridWindow w(goEditing);
+    QVERIFY(w.showActive());
+    w.makeCurrent(1, 1);
+    QString seen = QStringLiteral("not clicked");
+    w.button->OnClick = [&](TObject *) { seen = w.grid->Cells(1, 1); };
+
+    type(QStringLiteral("42"));
+    QTest::mouseClick(w.button, Qt::LeftButton);
+
+    QCOMPARE(seen, QStringLiteral("42"));
+}
+
+void StringGridTest::escapeDropsTheTypedText()
+{
+    GridWindow w(goEditing);
+    QVERIFY(w.showActive());
+    w.grid->SetCell(1, 1, QStringLiteral("old"));
+    w.makeCurrent(1, 1);
+
+    type(QStringLiteral("new"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(w.grid, Qt::Key_Down);
+
+    QCOMPARE(w.grid->Cells(1, 1), QStringLiteral("old"));
+}
+
+void StringGridTest::tabInEditorCommitsAndLeavesTheGrid()
+{
+    GridWindow w(goEditing);
+    QVERIFY(w.showActive());
+    w.makeCurrent(1, 1);
+
+    type(QStringLiteral("9"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+    QCOMPARE(w.grid->Cells(1, 1), QStringLiteral("9"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.button));
+    QCOMPARE(w.grid->currentIndex(), w.grid->model()->index(1, 1));
+    QVERIFY(!w.grid->EditorMode());
+}
+
+void StringGridTest::tabLeavesTheGrid()
+{
+    GridWindow w(0);
+    QVERIFY(w.showActive());
+    w.makeCurrent(1, 1);
+
+    QTest::keyClick(w.grid, Qt::Key_Tab);
+
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.button));
+    QCOMPARE(w.grid->currentIndex(), w.grid->model()->index(1, 1));
+}
+
+void StringGridTest::gridWithoutEditingRefusesTyping_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("keyText");
+
+    QTest::newRow("digit") << int(Qt::Key_5) << "5";
+    QTest::newRow("letter") << int(Qt::Key_A) << "a";
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b";
+    QTest::newRow("enter") << int(Qt::Key_Return) << "\r";
+    QTest::newRow("F2") << int(Qt::Key_F2) << "";
+}
+
+void StringGridTest::gridWithoutEditingRefusesTyping()
+{
+    QFETCH(int, key);
+    QFETCH(QString, keyText);
+
+    GridWindow w(0);
+    QVERIFY(w.showActive());
+    w.grid->SetCell(1, 1, QStringLiteral("5"));
+    w.grid->SetCell(1, 2, QStringLiteral("a"));
+    w.makeCurrent(2, 2);
+
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, keyText);
+    QApplication::sendEvent(w.grid, &press);
+    QTest::mouseDClick(w.grid->viewport(), Qt::LeftButton, Qt::NoModifier, w.cellCenter(1, 1));
+
+    QVERIFY(!w.grid->EditorMode());
+    QCOMPARE(w.editor(), nullptr);
+    QCOMPARE(w.grid->Cells(1, 1), QStringLiteral("5"));
+    QCOMPARE(w.grid->Cells(2, 2), QString());
+    QCOMPARE(w.grid->StoredCount(), 2);
+}
+
+void StringGridTest::shiftArrowsSelectARange()
+{
+    GridWindow w(0);
+    QVERIFY(w.showActive());
+    w.makeCurrent(1, 1);
+
+    QTest::keyClick(w.grid, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(w.grid, Qt::Key_Down, Qt::ShiftModifier);
+
+    QModelIndexList selected = w.grid->selectionModel()->selectedIndexes();
+    std::sort(selected.begin(), selected.end());
+    const QAbstractItemModel *model = w.grid->model();
+    QCOMPARE(selected, QModelIndexList({model->index(1, 1), model->index(1, 2), model->index(2, 1), model->index(2, 2)}));
+}
+
+void StringGridTest::shiftClickSelectsARange()
+{
+    GridWindow w(goEditing);
+    QVERIFY(w.showActive());
+
+    QTest::mouseClick(w.grid->viewport(), Qt::LeftButton, Qt::NoModifier, w.cellCenter(0, 0));
+    QTest::mouseClick(w.grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, w.cellCenter(1, 2));
+
+    QCOMPARE(w.grid->selectionModel()->selectedIndexes().size(), 6);
+    QCOMPARE(w.grid->currentIndex(), w.grid->model()->index(2, 1));
+    QVERIFY(!w.grid->EditorMode());
+}
+
+ASSIGNMENT_TEST_MAIN(StringGridTest)
+#include "StringGridTest.moc"
