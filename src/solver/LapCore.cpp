@@ -1,0 +1,446 @@
+#include "LapCore.h"
+
+#include "RowScan.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace assignment::detail {
+
+namespace {
+
+constexpr std::int64_t kInfinity = std::numeric_limits<std::int64_t>::max();
+// A column whose distance is final; it never compares below a tentative distance.
+constexpr std::int64_t kDone = std::numeric_limits<std::int64_t>::min();
+// Every scan notes the smallest key of each block of columns, so that finding the columns at the
+// minimum reads only the blocks that hold one.
+constexpr int kBlock = 64;
+
+template <typename Cost>
+inline bool allowed(Cost c)
+{
+    return c != forbiddenCost<Cost>;
+}
+
+// The cost of an allowed pair, or 0 for a forbidden one, so that no arithmetic touches the marker.
+template <typename Cost>
+inline std::int64_t usable(Cost c)
+{
+    return static_cast<std::int64_t>(allowed(c) ? c : Cost(0));
+}
+
+// Distances shifted down by one with wrap-around: kDone becomes the largest key, so final columns
+// drop out of the minimum without a separate flag, and unreached ones (kInfinity) come just below.
+inline std::int64_t todoKey(std::int64_t distance)
+{
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(distance) - 1u);
+}
+
+constexpr std::int64_t kUnreachedKey = kInfinity - 1;
+
+inline std::int64_t fromTodoKey(std::int64_t key)
+{
+    return key >= kUnreachedKey ? kInfinity : key + 1;
+}
+
+int blockCount(int m)
+{
+    return (m + kBlock - 1) / kBlock;
+}
+
+// Distances from a row: its reduced costs c(i, j) - v(j). Returns the smallest key.
+template <typename Cost>
+inline std::int64_t startRow(const Cost *row, const std::int64_t *v, std::int64_t *distance, int *pred,
+                             std::int64_t *blockMin, int m, int i)
+{
+    std::int64_t best = kInfinity;
+    for (int j0 = 0, b = 0; j0 < m; j0 += kBlock, ++b) {
+        const int j1 = std::min(m, j0 + kBlock);
+        std::int64_t least = kInfinity;
+        for (int j = j0; j < j1; ++j) {
+            const Cost c = row[j];
+            const std::int64_t d = allowed(c) ? usable(c) - v[j] : kInfinity;
+            distance[j] = d;
+            pred[j] = i;
+            const std::int64_t key = todoKey(d);
+            least = key < least ? key : least;
+        }
+        blockMin[b] = least;
+        best = least < best ? least : best;
+    }
+    return best;
+}
+
+// Relaxes the edges of row i, reached at h + c(i, j) - v(j), and returns the smallest key over the
+// columns still open.
+template <typename Cost>
+inline std::int64_t relaxRow(const Cost *row, const std::int64_t *v, std::int64_t *distance, int *pred,
+                             std::int64_t *blockMin, int m, int i, std::int64_t h)
+{
+    std::int64_t best = kInfinity;
+    for (int j0 = 0, b = 0; j0 < m; j0 += kBlock, ++b) {
+        const int j1 = std::min(m, j0 + kBlock);
+        std::int64_t least = kInfinity;
+        for (int j = j0; j < j1; ++j) {
+            const Cost c = row[j];
+            const std::int64_t candidate = usable(c) - v[j] + h;
+            const std::int64_t old = distance[j];
+            const bool better = allowed(c) & (candidate < old);
+            const std::int64_t now = better ? candidate : old;
+            distance[j] = now;
+            pred[j] = better ? i : pred[j];
+            const std::int64_t key = todoKey(now);
+            least = key < least ? key : least;
+        }
+        blockMin[b] = least;
+        best = least < best ? least : best;
+    }
+    return best;
+}
+
+// Column minima over the rows seen so far. Among equal costs the first row at or after the
+// column's own index wins, which spreads the first assignment over the rows when costs tie.
+template <typename Cost>
+inline void columnMinimaOfRow(const Cost *row, int m, int i, std::int64_t *low, int *arg)
+{
+    for (int j = 0; j < m; ++j) {
+        const Cost c = row[j];
+        const std::int64_t value = usable(c);
+        const bool tieAfterDiagonal = value == low[j] && arg[j] < j && i >= j;
+        const bool better = allowed(c) & ((value < low[j]) | tieAfterDiagonal);
+        low[j] = better ? value : low[j];
+        arg[j] = better ? i : arg[j];
+    }
+}
+
+template <typename Cost>
+inline std::int64_t smallestReduced(const Cost *row, const std::int64_t *v, int begin, int end)
+{
+    std::int64_t best = kInfinity;
+    for (int j = begin; j < end; ++j) {
+        const Cost c = row[j];
+        const std::int64_t reduced = allowed(c) ? usable(c) - v[j] : kInfinity;
+        best = reduced < best ? reduced : best;
+    }
+    return best;
+}
+
+ASSIGNMENT_ROW_SCAN std::int64_t startRowScan(const std::uint32_t *row, const std::int64_t *v,
+                                              std::int64_t *distance, int *pred, std::int64_t *blockMin,
+                                              int m, int i)
+{
+    return startRow(row, v, distance, pred, blockMin, m, i);
+}
+
+ASSIGNMENT_ROW_SCAN std::int64_t startRowScan(const std::int64_t *row, const std::int64_t *v,
+                                              std::int64_t *distance, int *pred, std::int64_t *blockMin,
+                                              int m, int i)
+{
+    return startRow(row, v, distance, pred, blockMin, m, i);
+}
+
+ASSIGNMENT_ROW_SCAN std::int64_t relaxRowScan(const std::uint32_t *row, const std::int64_t *v,
+                                              std::int64_t *distance, int *pred, std::int64_t *blockMin,
+                                              int m, int i, std::int64_t h)
+{
+    return relaxRow(row, v, distance, pred, blockMin, m, i, h);
+}
+
+ASSIGNMENT_ROW_SCAN std::int64_t relaxRowScan(const std::int64_t *row, const std::int64_t *v,
+                                              std::int64_t *distance, int *pred, std::int64_t *blockMin,
+                                              int m, int i, std::int64_t h)
+{
+    return relaxRow(row, v, distance, pred, blockMin, m, i, h);
+}
+
+ASSIGNMENT_ROW_SCAN void columnMinimaScan(const std::uint32_t *row, int m, int i, std::int64_t *low, int *arg)
+{
+    columnMinimaOfRow(row, m, i, low, arg);
+}
+
+ASSIGNMENT_ROW_SCAN void columnMinimaScan(const std::int64_t *row, int m, int i, std::int64_t *low, int *arg)
+{
+    columnMinimaOfRow(row, m, i, low, arg);
+}
+
+ASSIGNMENT_ROW_SCAN std::int64_t smallestReducedScan(const std::uint32_t *row, const std::int64_t *v, int begin,
+                                                     int end)
+{
+    return smallestReduced(row, v, begin, end);
+}
+
+ASSIGNMENT_ROW_SCAN std::int64_t smallestReducedScan(const std::int64_t *row, const std::int64_t *v, int begin,
+                                                     int end)
+{
+    return smallestReduced(row, v, begin, end);
+}
+
+struct TwoSmallest {
+    std::int64_t first = kInfinity;
+    int firstColumn = -1;
+    std::int64_t second = kInfinity;
+    int secondColumn = -1;
+};
+
+// The two smallest reduced costs of a row (the earliest column among equals), read from the
+// distances and block minima that startRow left.
+TwoSmallest twoSmallest(const std::int64_t *d, const std::int64_t *blockMin, int m, std::int64_t firstKey)
+{
+    TwoSmallest t;
+    if (firstKey >= kUnreachedKey)
+        return t;
+    const int blocks = blockCount(m);
+    int b1 = 0;
+    while (blockMin[b1] != firstKey)
+        ++b1;
+    const int begin = b1 * kBlock;
+    const int end = std::min(m, begin + kBlock);
+    t.first = firstKey + 1;
+    t.firstColumn = begin;
+    while (d[t.firstColumn] != t.first)
+        ++t.firstColumn;
+
+    for (int j = begin; j < end; ++j) {
+        if (j != t.firstColumn && d[j] < t.second)
+            t.second = d[j];
+    }
+    for (int b = 0; b < blocks; ++b) {
+        if (b != b1)
+            t.second = std::min(t.second, fromTodoKey(blockMin[b]));
+    }
+    if (t.second == kInfinity)
+        return t;
+    for (int b = 0; b < blocks && t.secondColumn < 0; ++b) {
+        if (b != b1 && fromTodoKey(blockMin[b]) != t.second)
+            continue;
+        const int j1 = std::min(m, (b + 1) * kBlock);
+        for (int j = b * kBlock; j < j1; ++j) {
+            if (j != t.firstColumn && d[j] == t.second) {
+                t.secondColumn = j;
+                break;
+            }
+        }
+    }
+    return t;
+}
+
+template <typename Cost>
+const Cost *rowOf(const Cost *cost, int m, int i)
+{
+    return cost + static_cast<std::size_t>(i) * static_cast<std::size_t>(m);
+}
+
+} // namespace
+
+const std::vector<int> &LapCore::columnOfRow() const
+{
+    return m_columnOfRow;
+}
+
+const std::vector<std::int64_t> &LapCore::columnDual() const
+{
+    return m_v;
+}
+
+template <typename Cost>
+bool LapCore::run(int n, int m, const Cost *cost)
+{
+    m_n = n;
+    m_m = m;
+    m_columnOfRow.assign(n, -1);
+    m_rowOfColumn.assign(m, -1);
+    m_v.assign(m, 0);
+    m_distance.resize(m);
+    m_blockMin.resize(blockCount(m));
+    m_pred.resize(m);
+    m_ready.resize(m);
+    m_readyDistance.resize(m);
+    m_freeRows.clear();
+
+    // Column reduction and reduction transfer need every column to end up assigned, so they only
+    // serve square problems; a wide one starts from zero duals with every row free.
+    if (n == m) {
+        if (!reduceColumns(cost))
+            return false;
+        transferReductions(cost);
+    } else {
+        for (int i = 0; i < n; ++i)
+            m_freeRows.push_back(i);
+    }
+
+    // Bounds the price cuts of the row reduction, which also bounds how far any dual can fall.
+    std::int64_t budget = 128 * static_cast<std::int64_t>(n);
+    for (int pass = 0; pass < 2 && !m_freeRows.empty(); ++pass)
+        reduceFreeRows(cost, budget);
+    for (int i : m_freeRows) {
+        if (!augment(cost, i))
+            return false;
+    }
+    return true;
+}
+
+template <typename Cost>
+bool LapCore::reduceColumns(const Cost *cost)
+{
+    std::int64_t *low = m_distance.data();
+    int *arg = m_pred.data();
+    std::fill(low, low + m_m, kInfinity);
+    std::fill(arg, arg + m_m, -1);
+    for (int i = 0; i < m_n; ++i)
+        columnMinimaScan(rowOf(cost, m_m, i), m_m, i, low, arg);
+
+    m_matches.assign(m_n, 0);
+    for (int j = m_m - 1; j >= 0; --j) {
+        const int i = arg[j];
+        if (i < 0)
+            return false;
+        m_v[j] = low[j];
+        if (++m_matches[i] == 1) {
+            m_columnOfRow[i] = j;
+            m_rowOfColumn[j] = i;
+        }
+    }
+    return true;
+}
+
+template <typename Cost>
+void LapCore::transferReductions(const Cost *cost)
+{
+    for (int i = 0; i < m_n; ++i) {
+        if (m_matches[i] == 0) {
+            m_freeRows.push_back(i);
+        } else if (m_matches[i] == 1) {
+            const Cost *row = rowOf(cost, m_m, i);
+            const int j1 = m_columnOfRow[i];
+            const std::int64_t least = std::min(smallestReducedScan(row, m_v.data(), 0, j1),
+                                                smallestReducedScan(row, m_v.data(), j1 + 1, m_m));
+            if (least != kInfinity)
+                m_v[j1] -= least;
+        }
+    }
+}
+
+template <typename Cost>
+void LapCore::reduceFreeRows(const Cost *cost, std::int64_t &budget)
+{
+    const int count = static_cast<int>(m_freeRows.size());
+    int kept = 0;
+    int k = 0;
+    while (k < count) {
+        const int i = m_freeRows[k++];
+        const std::int64_t firstKey = startRowScan(rowOf(cost, m_m, i), m_v.data(), m_distance.data(),
+                                                   m_pred.data(), m_blockMin.data(), m_m, i);
+        const TwoSmallest t = twoSmallest(m_distance.data(), m_blockMin.data(), m_m, firstKey);
+        if (t.firstColumn < 0) {
+            // A row without any allowed pair: left to the augmentation, which reports it.
+            m_freeRows[kept++] = i;
+            continue;
+        }
+        int j1 = t.firstColumn;
+        int displaced = m_rowOfColumn[j1];
+        bool lowered = false;
+        if (t.first < t.second) {
+            if (t.second != kInfinity) {
+                m_v[j1] -= t.second - t.first;
+                lowered = true;
+            }
+        } else if (displaced >= 0) {
+            j1 = t.secondColumn;
+            displaced = m_rowOfColumn[j1];
+        }
+        m_columnOfRow[i] = j1;
+        m_rowOfColumn[j1] = i;
+        if (displaced >= 0) {
+            m_columnOfRow[displaced] = -1;
+            if (lowered && budget > 0) {
+                --budget;
+                m_freeRows[--k] = displaced;
+            } else {
+                m_freeRows[kept++] = displaced;
+            }
+        }
+    }
+    m_freeRows.resize(kept);
+}
+
+int LapCore::collectTies(std::int64_t distance)
+{
+    std::int64_t *d = m_distance.data();
+    const std::int64_t key = todoKey(distance);
+    const int blocks = blockCount(m_m);
+    for (int b = 0; b < blocks; ++b) {
+        if (m_blockMin[b] != key)
+            continue;
+        const int end = std::min(m_m, (b + 1) * kBlock);
+        for (int j = b * kBlock; j < end; ++j) {
+            if (d[j] != distance)
+                continue;
+            d[j] = kDone;
+            m_ready[m_readyCount] = j;
+            m_readyDistance[m_readyCount] = distance;
+            ++m_readyCount;
+            if (m_rowOfColumn[j] < 0)
+                return j;
+        }
+    }
+    return -1;
+}
+
+template <typename Cost>
+bool LapCore::augment(const Cost *cost, int freeRow)
+{
+    std::int64_t *d = m_distance.data();
+    std::int64_t *v = m_v.data();
+    int *pred = m_pred.data();
+    std::int64_t *blockMin = m_blockMin.data();
+    std::int64_t open = fromTodoKey(startRowScan(rowOf(cost, m_m, freeRow), v, d, pred, blockMin, m_m, freeRow));
+
+    // Dijkstra over columns: all columns tied at the current minimum become final together, and the
+    // search stops at the first final column that has no row yet.
+    m_readyCount = 0;
+    int scanned = 0;
+    std::int64_t least = 0;
+    int sink = -1;
+    for (;;) {
+        if (scanned == m_readyCount) {
+            least = open;
+            if (least == kInfinity)
+                return false;
+            sink = collectTies(least);
+            if (sink >= 0)
+                break;
+        }
+        const int j1 = m_ready[scanned++];
+        const int i = m_rowOfColumn[j1];
+        const Cost *row = rowOf(cost, m_m, i);
+        const std::int64_t h = least - (static_cast<std::int64_t>(row[j1]) - v[j1]);
+        open = fromTodoKey(relaxRowScan(row, v, d, pred, blockMin, m_m, i, h));
+        if (open == least) {
+            sink = collectTies(least);
+            if (sink >= 0)
+                break;
+        }
+    }
+
+    for (int k = 0; k < m_readyCount; ++k) {
+        const int j = m_ready[k];
+        v[j] += m_readyDistance[k] - least;
+    }
+
+    int j = sink;
+    for (;;) {
+        const int i = pred[j];
+        m_rowOfColumn[j] = i;
+        const int next = m_columnOfRow[i];
+        m_columnOfRow[i] = j;
+        if (i == freeRow)
+            break;
+        j = next;
+    }
+    return true;
+}
+
+template bool LapCore::run<std::uint32_t>(int, int, const std::uint32_t *);
+template bool LapCore::run<std::int64_t>(int, int, const std::int64_t *);
+
+} // namespace assignment::detail

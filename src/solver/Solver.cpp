@@ -1,0 +1,252 @@
+#include "Solver.h"
+
+#include "RowScan.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+namespace assignment {
+
+namespace {
+
+using detail::forbiddenCost;
+
+constexpr int kTile = 64;
+
+std::size_t cellCount(int rows, int cols)
+{
+    return static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+}
+
+// Largest spread of a row (after its minimum is subtracted) that the storage type keeps below its marker.
+template <typename Cost>
+constexpr std::int64_t widestRange()
+{
+    if constexpr (sizeof(Cost) < sizeof(std::int64_t))
+        return static_cast<std::int64_t>(forbiddenCost<Cost>) - 1;
+    else
+        return std::numeric_limits<std::int64_t>::max();
+}
+
+[[noreturn]] void rejectCost(std::int64_t value, int row, int col, int rows, int cols, std::int64_t limit)
+{
+    throw std::out_of_range("cost " + std::to_string(value) + " at row " + std::to_string(row) + ", column "
+                            + std::to_string(col) + " (counted from 0) is too large: a " + std::to_string(rows)
+                            + " x " + std::to_string(cols) + " matrix takes costs from " + std::to_string(-limit)
+                            + " to " + std::to_string(limit));
+}
+
+// Lowest and highest allowed cost of one row.
+struct Span {
+    std::int64_t low = std::numeric_limits<std::int64_t>::max();
+    std::int64_t high = std::numeric_limits<std::int64_t>::min();
+};
+
+ASSIGNMENT_ROW_SCAN Span spanOfRow(const std::int64_t *cost, const std::uint8_t *forbidden, int cols)
+{
+    Span s;
+    if (forbidden) {
+        for (int j = 0; j < cols; ++j) {
+            const std::int64_t c = cost[j];
+            const bool counted = !forbidden[j];
+            s.low = counted && c < s.low ? c : s.low;
+            s.high = counted && c > s.high ? c : s.high;
+        }
+    } else {
+        for (int j = 0; j < cols; ++j) {
+            s.low = std::min(s.low, cost[j]);
+            s.high = std::max(s.high, cost[j]);
+        }
+    }
+    return s;
+}
+
+void checkSpan(const Span &s, const std::int64_t *cost, const std::uint8_t *forbidden, int row, int rows,
+               int cols, std::int64_t limit)
+{
+    if (s.low >= -limit && s.high <= limit)
+        return;
+    for (int j = 0; j < cols; ++j) {
+        const std::int64_t c = cost[j];
+        if ((!forbidden || !forbidden[j]) && (c < -limit || c > limit))
+            rejectCost(c, row, j, rows, cols, limit);
+    }
+}
+
+template <typename Cost>
+Cost stored(std::int64_t cost, bool isForbidden, std::int64_t shift)
+{
+    return isForbidden ? forbiddenCost<Cost> : static_cast<Cost>(cost - shift);
+}
+
+template <typename Cost>
+inline void storeRowOf(const std::int64_t *in, const std::uint8_t *forbidden, int cols, std::int64_t shift, Cost *out)
+{
+    if (forbidden) {
+        for (int j = 0; j < cols; ++j)
+            out[j] = stored<Cost>(in[j], forbidden[j] != 0, shift);
+    } else {
+        for (int j = 0; j < cols; ++j)
+            out[j] = static_cast<Cost>(in[j] - shift);
+    }
+}
+
+ASSIGNMENT_ROW_SCAN void storeRow(const std::int64_t *in, const std::uint8_t *forbidden, int cols, std::int64_t shift,
+                                  std::uint32_t *out)
+{
+    storeRowOf(in, forbidden, cols, shift, out);
+}
+
+ASSIGNMENT_ROW_SCAN void storeRow(const std::int64_t *in, const std::uint8_t *forbidden, int cols, std::int64_t shift,
+                                  std::int64_t *out)
+{
+    storeRowOf(in, forbidden, cols, shift, out);
+}
+
+} // namespace
+
+std::int64_t Solver::costLimit(int rows, int cols)
+{
+    const std::int64_t size = std::max({rows, cols, 0});
+    return std::numeric_limits<std::int64_t>::max() / (1024 * (size + 1));
+}
+
+Solution Solver::solve(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden)
+{
+    if (rows < 0 || cols < 0)
+        throw std::invalid_argument("matrix size " + std::to_string(rows) + " x " + std::to_string(cols)
+                                    + " is negative");
+    if (cellCount(rows, cols) > 0 && !cost)
+        throw std::invalid_argument("cost matrix data is missing");
+
+    Solution solution;
+    solution.columnOfRow.assign(rows, -1);
+    if (rows == 0 || cols == 0) {
+        solution.feasible = true;
+        solution.rowDual.assign(rows, 0);
+        solution.columnDual.assign(cols, 0);
+        return solution;
+    }
+
+    const bool narrow = prepare<std::uint32_t>(rows, cols, cost, forbidden);
+    if (!narrow)
+        prepare<std::int64_t>(rows, cols, cost, forbidden);
+
+    const int n = std::min(rows, cols);
+    const int m = std::max(rows, cols);
+    const bool feasible = narrow ? m_core.run(n, m, m_narrow.data()) : m_core.run(n, m, m_wide.data());
+    if (!feasible)
+        return solution;
+    if (narrow)
+        collect<std::uint32_t>(rows, cols, cost, solution);
+    else
+        collect<std::int64_t>(rows, cols, cost, solution);
+    return solution;
+}
+
+// Copies the matrix into the core's layout: the shorter side as rows, each row shifted by its lowest
+// allowed cost so that all costs are >= 0, forbidden pairs marked. False when Cost is too narrow.
+template <typename Cost>
+bool Solver::prepare(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden)
+{
+    const std::int64_t limit = costLimit(rows, cols);
+    std::vector<Cost> *target = nullptr;
+    if constexpr (sizeof(Cost) < sizeof(std::int64_t))
+        target = &m_narrow;
+    else
+        target = &m_wide;
+    target->resize(cellCount(rows, cols));
+    Cost *out = target->data();
+
+    if (rows <= cols) {
+        m_shift.resize(rows);
+        for (int i = 0; i < rows; ++i) {
+            const std::int64_t *in = cost + cellCount(i, cols);
+            const std::uint8_t *mask = forbidden ? forbidden + cellCount(i, cols) : nullptr;
+            const Span s = spanOfRow(in, mask, cols);
+            checkSpan(s, in, mask, i, rows, cols, limit);
+            if (s.low <= s.high && s.high - s.low > widestRange<Cost>())
+                return false;
+            const std::int64_t shift = s.low <= s.high ? s.low : 0;
+            m_shift[i] = shift;
+            storeRow(in, mask, cols, shift, out + cellCount(i, cols));
+        }
+        return true;
+    }
+
+    // Tall: the core's rows are the columns, so the shifts are column minima and the copy transposes.
+    m_shift.assign(cols, std::numeric_limits<std::int64_t>::max());
+    m_high.assign(cols, std::numeric_limits<std::int64_t>::min());
+    for (int i = 0; i < rows; ++i) {
+        const std::int64_t *in = cost + cellCount(i, cols);
+        const std::uint8_t *mask = forbidden ? forbidden + cellCount(i, cols) : nullptr;
+        for (int j = 0; j < cols; ++j) {
+            if (mask && mask[j])
+                continue;
+            if (in[j] < -limit || in[j] > limit)
+                rejectCost(in[j], i, j, rows, cols, limit);
+            m_shift[j] = std::min(m_shift[j], in[j]);
+            m_high[j] = std::max(m_high[j], in[j]);
+        }
+    }
+    for (int j = 0; j < cols; ++j) {
+        if (m_shift[j] > m_high[j])
+            m_shift[j] = 0;
+        else if (m_high[j] - m_shift[j] > widestRange<Cost>())
+            return false;
+    }
+    for (int i0 = 0; i0 < rows; i0 += kTile) {
+        const int i1 = std::min(rows, i0 + kTile);
+        for (int j0 = 0; j0 < cols; j0 += kTile) {
+            const int j1 = std::min(cols, j0 + kTile);
+            for (int i = i0; i < i1; ++i) {
+                const std::size_t at = cellCount(i, cols);
+                for (int j = j0; j < j1; ++j)
+                    out[cellCount(j, rows) + i] = stored<Cost>(cost[at + j], forbidden && forbidden[at + j], m_shift[j]);
+            }
+        }
+    }
+    return true;
+}
+
+template <typename Cost>
+void Solver::collect(int rows, int cols, const std::int64_t *cost, Solution &solution) const
+{
+    const int n = std::min(rows, cols);
+    const int m = std::max(rows, cols);
+    const Cost *stored = nullptr;
+    if constexpr (sizeof(Cost) < sizeof(std::int64_t))
+        stored = m_narrow.data();
+    else
+        stored = m_wide.data();
+    const std::vector<int> &columnOfRow = m_core.columnOfRow();
+    const std::vector<std::int64_t> &v = m_core.columnDual();
+
+    std::vector<std::int64_t> u(n);
+    for (int r = 0; r < n; ++r) {
+        const int x = columnOfRow[r];
+        u[r] = static_cast<std::int64_t>(stored[cellCount(r, m) + x]) - v[x] + m_shift[r];
+    }
+
+    solution.feasible = true;
+    solution.objective = 0;
+    if (rows <= cols) {
+        for (int r = 0; r < n; ++r) {
+            solution.columnOfRow[r] = columnOfRow[r];
+            solution.objective += cost[cellCount(r, cols) + columnOfRow[r]];
+        }
+        solution.rowDual = std::move(u);
+        solution.columnDual = v;
+    } else {
+        for (int r = 0; r < n; ++r) {
+            solution.columnOfRow[columnOfRow[r]] = r;
+            solution.objective += cost[cellCount(columnOfRow[r], cols) + r];
+        }
+        solution.rowDual = v;
+        solution.columnDual = std::move(u);
+    }
+}
+
+} // namespace assignment

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "LapCore.h"
+#include "Solution.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace assignment {
+
+// Exact minimum-cost assignment (Jonker-Volgenant shortest augmenting paths). Pairs min(rows, cols)
+// rows with distinct columns, avoiding forbidden pairs. Keeps its work arrays between calls, so one
+// Solver reused for many matrices allocates little; the same input always gives the same Solution.
+class Solver final {
+public:
+    // cost: rows * cols values, row-major. forbidden: null, or rows * cols flags, nonzero = forbidden
+    // (the cost of a forbidden pair is ignored). Throws std::invalid_argument for a negative size or
+    // missing data, std::out_of_range for an allowed cost whose magnitude exceeds costLimit(rows, cols).
+    Solution solve(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden = nullptr);
+
+    // Largest cost magnitude accepted for a rows x cols matrix; it keeps every sum and dual in 64 bits.
+    static std::int64_t costLimit(int rows, int cols);
+
+private:
+    template <typename Cost>
+    bool prepare(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden);
+    template <typename Cost>
+    void collect(int rows, int cols, const std::int64_t *cost, Solution &solution) const;
+
+    detail::LapCore m_core;
+    std::vector<std::uint32_t> m_narrow;
+    std::vector<std::int64_t> m_wide;
+    std::vector<std::int64_t> m_shift;
+    std::vector<std::int64_t> m_high;
+};
+
+} // namespace assignment
