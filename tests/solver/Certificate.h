@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Solution.h"
+#include "TestMatrix.h"
+
+#include <QString>
+
+namespace assignment::test {
+
+// Checks that the solution is a valid assignment of min(rows, cols) pairs whose objective is its cost,
+// and that its duals prove it optimal. Returns the first fault found, or an empty string.
+QString certificateFault(const TestMatrix &matrix, const Solution &solution);
+
+} // namespace assignment::test

@@ -1,0 +1,340 @@
+#include "BruteForce.h"
+#include "Certificate.h"
+#include "Solver.h"
+#include "TestMatrix.h"
+
+#include <QtTest>
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+using assignment::Solution;
+using assignment::Solver;
+using namespace assignment::test;
+
+namespace {
+
+constexpr qint64 int32Min = std::numeric_limits<std::int32_t>::min();
+constexpr qint64 int32Max = std::numeric_limits<std::int32_t>::max();
+
+Solution solveMatrix(Solver &solver, const TestMatrix &m)
+{
+    return solver.solve(m.rows, m.cols, m.cost.data(), m.forbidden.empty() ? nullptr : m.forbidden.data());
+}
+
+QString describe(const TestMatrix &m, std::uint64_t seed)
+{
+    return QStringLiteral("%1 x %2 matrix, seed %3").arg(m.rows).arg(m.cols).arg(seed);
+}
+
+// The form of an answer without an assignment: no pairs, no objective, no duals.
+bool isInfeasibleAnswer(const Solution &s, int rows)
+{
+    return !s.feasible && s.objective == 0 && s.rowDual.empty() && s.columnDual.empty()
+           && s.columnOfRow == std::vector<int>(rows, -1);
+}
+
+TestMatrix fromLists(int rows, int cols, const QList<qint64> &cost, const QList<int> &forbidden)
+{
+    TestMatrix m;
+    m.rows = rows;
+    m.cols = cols;
+    m.cost.assign(cost.begin(), cost.end());
+    m.forbidden.assign(forbidden.begin(), forbidden.end());
+    return m;
+}
+
+bool sameSolution(const Solution &a, const Solution &b)
+{
+    return a.feasible == b.feasible && a.objective == b.objective && a.columnOfRow == b.columnOfRow
+           && a.rowDual == b.rowDual && a.columnDual == b.columnDual;
+}
+
+} // namespace
+
+class SolverTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void agreesWithBruteForceOnEveryShapeUpToSeven_data();
+    void agreesWithBruteForceOnEveryShapeUpToSeven();
+    void dualsCertifyLargeSolutions_data();
+    void dualsCertifyLargeSolutions();
+    void sameMatrixAlwaysGivesSameSolution();
+    void degenerateMatricesAreSolved_data();
+    void degenerateMatricesAreSolved();
+    void costsBeyondLimitAreRejected_data();
+    void costsBeyondLimitAreRejected();
+    void costsAtLimitStayExact();
+    void costOfForbiddenPairIsIgnored();
+    void invalidArgumentsAreRejected();
+};
+
+void SolverTest::agreesWithBruteForceOnEveryShapeUpToSeven_data()
+{
+    QTest::addColumn<qint64>("low");
+    QTest::addColumn<qint64>("high");
+    QTest::addColumn<int>("forbiddenPercent");
+
+    const struct {
+        const char *name;
+        qint64 low;
+        qint64 high;
+    } ranges[] = {{"costs 0..1", 0, 1}, {"costs 0..9", 0, 9}, {"costs -1000..1000", -1000, 1000},
+                  {"full 32-bit costs", int32Min, int32Max}};
+    for (const auto &range : ranges) {
+        for (int percent : {0, 30, 70}) {
+            QTest::addRow("%s, %d%% forbidden", range.name, percent) << range.low << range.high << percent;
+        }
+    }
+}
+
+void SolverTest::agreesWithBruteForceOnEveryShapeUpToSeven()
+{
+    QFETCH(qint64, low);
+    QFETCH(qint64, high);
+    QFETCH(int, forbiddenPercent);
+
+    Solver solver;
+    int infeasible = 0;
+    std::uint64_t seed = static_cast<std::uint64_t>(forbiddenPercent) * 1000003u + static_cast<std::uint64_t>(high);
+    for (int rows = 0; rows <= 7; ++rows) {
+        for (int cols = 0; cols <= 7; ++cols) {
+            for (int sample = 0; sample < 40; ++sample) {
+                const TestMatrix m = randomMatrix(rows, cols, low, high, forbiddenPercent, ++seed);
+                const std::optional<std::int64_t> expected = bruteForceObjective(m);
+                const Solution s = solveMatrix(solver, m);
+                const QString what = describe(m, seed);
+                if (!expected) {
+                    ++infeasible;
+                    QVERIFY2(isInfeasibleAnswer(s, rows), qPrintable(what));
+                    continue;
+                }
+                QVERIFY2(s.feasible, qPrintable(what));
+                QCOMPARE(s.objective, *expected);
+                QCOMPARE(certificateFault(m, s), QString());
+            }
+        }
+    }
+    // Without forbidden pairs every shape has an assignment; with them some small ones have none.
+    QCOMPARE(infeasible > 0, forbiddenPercent > 0);
+}
+
+void SolverTest::dualsCertifyLargeSolutions_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<qint64>("low");
+    QTest::addColumn<qint64>("high");
+    QTest::addColumn<int>("forbiddenPercent");
+    QTest::addColumn<bool>("offsets");
+
+    QTest::newRow("300 x 300 costs 0..10^6") << 300 << 300 << 0LL << 1000000LL << 0 << false;
+    QTest::newRow("300 x 300 costs 0..9") << 300 << 300 << 0LL << 9LL << 0 << false;
+    QTest::newRow("300 x 300 full 32-bit costs") << 300 << 300 << int32Min << int32Max << 0 << false;
+    QTest::newRow("300 x 300 50% forbidden") << 300 << 300 << 0LL << 1000LL << 50 << false;
+    QTest::newRow("300 x 300 90% forbidden") << 300 << 300 << 0LL << 1000000LL << 90 << false;
+    QTest::newRow("200 x 500 costs 0..99") << 200 << 500 << 0LL << 99LL << 0 << false;
+    QTest::newRow("200 x 500 costs 0..10^6") << 200 << 500 << 0LL << 1000000LL << 0 << false;
+    QTest::newRow("200 x 600 90% forbidden") << 200 << 600 << 0LL << 1000000LL << 90 << false;
+    QTest::newRow("500 x 200 costs 0..10^6") << 500 << 200 << 0LL << 1000000LL << 0 << false;
+    QTest::newRow("600 x 200 70% forbidden") << 600 << 200 << -50LL << 50LL << 70 << false;
+    QTest::newRow("999 x 1000 full 32-bit costs") << 999 << 1000 << int32Min << int32Max << 0 << false;
+    QTest::newRow("1 x 1000 costs 0..10^6") << 1 << 1000 << 0LL << 1000000LL << 0 << false;
+    QTest::newRow("1000 x 1 costs 0..10^6") << 1000 << 1 << 0LL << 1000000LL << 0 << false;
+    QTest::newRow("1000 x 1000 costs 0..10^6") << 1000 << 1000 << 0LL << 1000000LL << 0 << false;
+    QTest::newRow("1000 x 1000 costs 0..99") << 1000 << 1000 << 0LL << 99LL << 0 << false;
+    QTest::newRow("1000 x 1000 30% forbidden") << 1000 << 1000 << 0LL << 99LL << 30 << false;
+    QTest::newRow("500 x 500 row and column offsets") << 500 << 500 << 1LL << 1000000LL << 0 << true;
+    QTest::newRow("300 x 700 row and column offsets") << 300 << 700 << 1LL << 1000000LL << 0 << true;
+}
+
+void SolverTest::dualsCertifyLargeSolutions()
+{
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(qint64, low);
+    QFETCH(qint64, high);
+    QFETCH(int, forbiddenPercent);
+    QFETCH(bool, offsets);
+
+    Solver solver;
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        const TestMatrix m = offsets ? offsetMatrix(rows, cols, high, 1000000, seed)
+                                     : randomMatrix(rows, cols, low, high, forbiddenPercent, seed);
+        QCOMPARE(certificateFault(m, solveMatrix(solver, m)), QString());
+    }
+}
+
+void SolverTest::sameMatrixAlwaysGivesSameSolution()
+{
+    const TestMatrix ties = randomMatrix(300, 300, 0, 3, 30, 7);
+    const TestMatrix wide = randomMatrix(150, 400, 0, 9, 0, 8);
+    Solver reused;
+    const Solution first = solveMatrix(reused, ties);
+    const Solution firstWide = solveMatrix(reused, wide);
+    const Solution again = solveMatrix(reused, ties);
+    Solver fresh;
+    const Solution elsewhere = solveMatrix(fresh, ties);
+
+    QCOMPARE(certificateFault(ties, first), QString());
+    QVERIFY(sameSolution(again, first));
+    QVERIFY(sameSolution(elsewhere, first));
+    QVERIFY(sameSolution(solveMatrix(fresh, wide), firstWide));
+}
+
+void SolverTest::degenerateMatricesAreSolved_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<QList<qint64>>("cost");
+    QTest::addColumn<QList<int>>("forbidden");
+    QTest::addColumn<bool>("feasible");
+    QTest::addColumn<qint64>("objective");
+
+    const QList<int> none;
+    QTest::newRow("0 x 0") << 0 << 0 << QList<qint64>() << none << true << 0LL;
+    QTest::newRow("0 x 3") << 0 << 3 << QList<qint64>() << none << true << 0LL;
+    QTest::newRow("3 x 0") << 3 << 0 << QList<qint64>() << none << true << 0LL;
+    QTest::newRow("1 x 1") << 1 << 1 << QList<qint64>{42} << none << true << 42LL;
+    QTest::newRow("1 x 1 forbidden") << 1 << 1 << QList<qint64>{42} << QList<int>{1} << false << 0LL;
+    QTest::newRow("3 x 3 all equal") << 3 << 3 << QList<qint64>(9, 5) << none << true << 15LL;
+    QTest::newRow("3 x 3 all INT32_MIN") << 3 << 3 << QList<qint64>(9, int32Min) << none << true << 3 * int32Min;
+    QTest::newRow("3 x 3 all INT32_MAX") << 3 << 3 << QList<qint64>(9, int32Max) << none << true << 3 * int32Max;
+    QTest::newRow("2 x 4 all INT32_MAX") << 2 << 4 << QList<qint64>(8, int32Max) << none << true << 2 * int32Max;
+    QTest::newRow("4 x 2 all INT32_MIN") << 4 << 2 << QList<qint64>(8, int32Min) << none << true << 2 * int32Min;
+    QTest::newRow("INT32_MIN and INT32_MAX in one row")
+        << 2 << 2 << QList<qint64>{int32Min, int32Max, int32Max, int32Min} << none << true << 2 * int32Min;
+    QTest::newRow("3 x 3 one row all forbidden")
+        << 3 << 3 << QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8, 9} << QList<int>{0, 0, 0, 1, 1, 1, 0, 0, 0} << false << 0LL;
+    QTest::newRow("3 x 3 one column all forbidden")
+        << 3 << 3 << QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8, 9} << QList<int>{0, 1, 0, 0, 1, 0, 0, 1, 0} << false << 0LL;
+    QTest::newRow("2 x 3 one column all forbidden")
+        << 2 << 3 << QList<qint64>{1, 2, 3, 4, 6, 5} << QList<int>{0, 0, 1, 0, 0, 1} << true << 6LL;
+    QTest::newRow("3 x 2 one row all forbidden")
+        << 3 << 2 << QList<qint64>{1, 2, 0, 0, 3, 5} << QList<int>{0, 0, 1, 1, 0, 0} << true << 5LL;
+    QTest::newRow("two rows allowed only the same column")
+        << 2 << 2 << QList<qint64>{1, 2, 3, 4} << QList<int>{0, 1, 0, 1} << false << 0LL;
+    QTest::newRow("3 x 5 three rows allowed only two columns")
+        << 3 << 5 << QList<qint64>(15, 1) << QList<int>{0, 0, 1, 1, 1, 0, 0, 1, 1, 1, 0, 0, 1, 1, 1} << false << 0LL;
+    QTest::newRow("only the costly pairs allowed")
+        << 2 << 2 << QList<qint64>{1, 100, 100, 1} << QList<int>{1, 0, 0, 1} << true << 200LL;
+}
+
+void SolverTest::degenerateMatricesAreSolved()
+{
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(QList<qint64>, cost);
+    QFETCH(QList<int>, forbidden);
+    QFETCH(bool, feasible);
+    QFETCH(qint64, objective);
+
+    const TestMatrix m = fromLists(rows, cols, cost, forbidden);
+    Solver solver;
+    const Solution s = solveMatrix(solver, m);
+    QCOMPARE(s.feasible, feasible);
+    if (!feasible) {
+        QVERIFY(isInfeasibleAnswer(s, rows));
+        return;
+    }
+    QCOMPARE(s.objective, objective);
+    QCOMPARE(certificateFault(m, s), QString());
+}
+
+void SolverTest::costsBeyondLimitAreRejected_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<bool>("rejected");
+
+    for (const auto &[rows, cols] : {std::pair{4, 4}, std::pair{3, 6}, std::pair{6, 3}}) {
+        const qint64 limit = Solver::costLimit(rows, cols);
+        QTest::addRow("%d x %d at the limit", rows, cols) << rows << cols << limit << false;
+        QTest::addRow("%d x %d at minus the limit", rows, cols) << rows << cols << -limit << false;
+        QTest::addRow("%d x %d one above the limit", rows, cols) << rows << cols << limit + 1 << true;
+        QTest::addRow("%d x %d one below minus the limit", rows, cols) << rows << cols << -limit - 1 << true;
+        QTest::addRow("%d x %d INT64_MAX", rows, cols) << rows << cols << std::numeric_limits<qint64>::max() << true;
+        QTest::addRow("%d x %d INT64_MIN", rows, cols) << rows << cols << std::numeric_limits<qint64>::min() << true;
+    }
+}
+
+void SolverTest::costsBeyondLimitAreRejected()
+{
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(qint64, value);
+    QFETCH(bool, rejected);
+
+    TestMatrix m = randomMatrix(rows, cols, -100, 100, 0, 5);
+    m.cost[m.cost.size() - 2] = value;
+    const int row = rows - 1;
+    const int col = cols - 2;
+    Solver solver;
+    QString message;
+    try {
+        const Solution s = solveMatrix(solver, m);
+        QCOMPARE(certificateFault(m, s), QString());
+    } catch (const std::out_of_range &e) {
+        message = QString::fromStdString(e.what());
+    }
+    QCOMPARE(!message.isEmpty(), rejected);
+    if (rejected) {
+        QVERIFY2(message.contains(QStringLiteral("row %1, column %2").arg(row).arg(col)), qPrintable(message));
+        QVERIFY2(message.contains(QString::number(Solver::costLimit(rows, cols))), qPrintable(message));
+    }
+}
+
+void SolverTest::costsAtLimitStayExact()
+{
+    Solver solver;
+    for (const auto &[rows, cols] : {std::pair{7, 7}, std::pair{5, 7}, std::pair{7, 5}}) {
+        const qint64 limit = Solver::costLimit(rows, cols);
+        for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+            const TestMatrix m = randomMatrix(rows, cols, -limit, limit, seed % 3 == 0 ? 30 : 0, seed);
+            const std::optional<std::int64_t> expected = bruteForceObjective(m);
+            const Solution s = solveMatrix(solver, m);
+            QVERIFY2(expected.has_value() == s.feasible, qPrintable(describe(m, seed)));
+            if (expected) {
+                QCOMPARE(s.objective, *expected);
+                QCOMPARE(certificateFault(m, s), QString());
+            }
+        }
+    }
+    for (const auto &[rows, cols] : {std::pair{200, 200}, std::pair{150, 300}, std::pair{300, 150}}) {
+        const qint64 limit = Solver::costLimit(rows, cols);
+        TestMatrix m = randomMatrix(rows, cols, -limit, limit, 0, 11);
+        // Half the costs pushed to the two ends of the range.
+        for (std::size_t k = 0; k < m.cost.size(); k += 2)
+            m.cost[k] = m.cost[k] < 0 ? -limit : limit;
+        QCOMPARE(certificateFault(m, solveMatrix(solver, m)), QString());
+    }
+}
+
+void SolverTest::costOfForbiddenPairIsIgnored()
+{
+    const TestMatrix m = fromLists(2, 3, {std::numeric_limits<qint64>::max(), 4, 7, 2, std::numeric_limits<qint64>::min(), 3},
+                                   {1, 0, 0, 0, 1, 0});
+    Solver solver;
+    const Solution s = solveMatrix(solver, m);
+    QCOMPARE(s.objective, 6LL);
+    QCOMPARE(certificateFault(m, s), QString());
+}
+
+void SolverTest::invalidArgumentsAreRejected()
+{
+    Solver solver;
+    const std::int64_t cost[4] = {1, 2, 3, 4};
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, solver.solve(-1, 2, cost));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, solver.solve(2, -1, cost));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, solver.solve(2, 2, nullptr));
+    const Solution empty = solver.solve(0, 5, nullptr);
+    QVERIFY(empty.feasible);
+    QCOMPARE(empty.columnDual, std::vector<std::int64_t>(5, 0));
+}
+
+QTEST_APPLESS_MAIN(SolverTest)
+
+#include "SolverTest.moc"
