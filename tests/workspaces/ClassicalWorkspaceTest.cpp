@@ -1,0 +1,323 @@
+#include "TApplication.h"
+#include "TestMain.h"
+#include "Unit5.h"
+#include "WorkspaceFixture.h"
+
+#include <memory>
+
+namespace {
+
+// What the stores hold before a test: values no calculation here can write.
+constexpr int staleCost = 1234567;
+constexpr int staleAssignment = -7;
+
+const QString tooLarge = QStringLiteral("Размер задачи больше 500: расчёт невозможен.");
+
+QString notAnInteger(const QString &text)
+{
+    return QStringLiteral("'%1' is not a valid integer value.").arg(text);
+}
+
+// The assignment grid as a successful calculation leaves it for size n: numbers around zeros.
+QStringList zeroAssignment(int n)
+{
+    QStringList header{QString()};
+    for (int c = 1; c <= n; ++c)
+        header << QString::number(c);
+    QStringList rows{header.join(QLatin1Char('|'))};
+    for (int r = 1; r <= n; ++r)
+        rows << (QStringList{QString::number(r)} + QStringList(n, QStringLiteral("0"))).join(QLatin1Char('|'));
+    return rows;
+}
+
+} // namespace
+
+// The classical workspace: sizing, filling and clearing its two grids, and Calculate with its stores.
+class ClassicalWorkspaceTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void sizeNumbersBothGridsAndEmptiesObjectiveField_data();
+    void sizeNumbersBothGridsAndEmptiesObjectiveField();
+    void fillWritesCostsAndClearEmptiesRowsBelowNumbers();
+    void calculateOnCornerCellsReadsAndWritesNothing();
+    void calculateStoresCostsAndShowsZeroAssignment();
+    void calculateReadsIntegerTexts_data();
+    void calculateReadsIntegerTexts();
+    void calculateStopsAtFirstCellThatIsNoInteger_data();
+    void calculateStopsAtFirstCellThatIsNoInteger();
+    void typingIntoNumberCellsDoesNotReachCalculate();
+    void typedCostReachesCalculateWhenButtonIsClicked();
+    void sizesAboveFiveHundredAreRefusedUnchanged_data();
+    void sizesAboveFiveHundredAreRefusedUnchanged();
+
+private:
+    void setSize(const QString &text);
+    // The store holds the grid's costs up to the failing cell (row by row) and its stale value from there on.
+    void checkCostsLoadedBefore(int failingCol, int failingRow, int n);
+
+    std::unique_ptr<ProgramWindows> m_windows;
+};
+
+void ClassicalWorkspaceTest::init()
+{
+    m_windows = std::make_unique<ProgramWindows>();
+    fillStores(staleCost, staleAssignment);
+    QVERIFY(showWorkspace(Form5));
+}
+
+void ClassicalWorkspaceTest::cleanup()
+{
+    m_windows.reset();
+}
+
+void ClassicalWorkspaceTest::setSize(const QString &text)
+{
+    typeSize(Form5->se1, text);
+    QCOMPARE(Form5->se1->Text(), text);
+}
+
+void ClassicalWorkspaceTest::checkCostsLoadedBefore(int failingCol, int failingRow, int n)
+{
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= n; ++c) {
+            const bool loaded = r < failingRow || (r == failingRow && c < failingCol);
+            const int expected = loaded ? Form5->strngrd1->Cells(c, r).toInt() : staleCost;
+            QCOMPARE(CostMatrix[r][c], expected);
+        }
+    }
+}
+
+void ClassicalWorkspaceTest::sizeNumbersBothGridsAndEmptiesObjectiveField_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("three") << "3" << QStringList{"|1|2|3", "1|||", "2|||", "3|||"};
+    QTest::newRow("zero leaves the corner") << "0" << QStringList{""};
+    QTest::newRow("negative leaves the corner") << "-5" << QStringList{""};
+    QTest::newRow("empty text counts as one") << "" << QStringList{"|1", "1|"};
+    QTest::newRow("lone minus counts as one") << "-" << QStringList{"|1", "1|"};
+}
+
+void ClassicalWorkspaceTest::sizeNumbersBothGridsAndEmptiesObjectiveField()
+{
+    QFETCH(QString, size);
+    QFETCH(QStringList, rows);
+    typeIntoEdit(Form5->edt1, QStringLiteral("12 typed"));
+    setSize(size);
+    QCOMPARE(shownRows(Form5->strngrd1), rows);
+    QCOMPARE(shownRows(Form5->strngrd2), rows);
+    QCOMPARE(Form5->edt1->text(), QString());
+}
+
+void ClassicalWorkspaceTest::fillWritesCostsAndClearEmptiesRowsBelowNumbers()
+{
+    setSize(QStringLiteral("3"));
+    click(Form5->btn4);
+    QCOMPARE(firstCellNotACost(Form5->strngrd1), QString());
+    QCOMPARE(shownRows(Form5->strngrd2), (QStringList{"|1|2|3", "1|||", "2|||", "3|||"}));
+
+    click(Form5->btn2);
+    const QStringList cleared{"|1|2|3", "|||", "|||", "|||"};
+    QCOMPARE(shownRows(Form5->strngrd1), cleared);
+    QCOMPARE(shownRows(Form5->strngrd2), cleared);
+    QCOMPARE(Form5->se1->Text(), QStringLiteral("3"));
+}
+
+void ClassicalWorkspaceTest::calculateOnCornerCellsReadsAndWritesNothing()
+{
+    click(Form5->btn1);
+    QCOMPARE(m_windows->messageTexts, QStringList());
+    QCOMPARE(shownRows(Form5->strngrd2), QStringList{QString()});
+    QCOMPARE(Form5->strngrd2->StoredCount(), 0);
+    QCOMPARE(Form5->edt1->text(), QString());
+    QCOMPARE(CostMatrix[0][0], staleCost);
+    QCOMPARE(CostMatrix[1][1], staleCost);
+    QCOMPARE(AssignmentMatrix[1][1], staleAssignment);
+}
+
+void ClassicalWorkspaceTest::calculateStoresCostsAndShowsZeroAssignment()
+{
+    setSize(QStringLiteral("3"));
+    click(Form5->btn4);
+    typeIntoEdit(Form5->edt1, QStringLiteral("99"));
+    const QStringList costs = shownRows(Form5->strngrd1);
+
+    click(Form5->btn1);
+    QCOMPARE(m_windows->messageTexts, QStringList());
+    QCOMPARE(shownRows(Form5->strngrd2), zeroAssignment(3));
+    QCOMPARE(shownRows(Form5->strngrd1), costs);
+    QCOMPARE(Form5->edt1->text(), QString());
+    checkCostsLoadedBefore(1, 4, 3);
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 3; ++c)
+            QCOMPARE(AssignmentMatrix[r][c], 0);
+    }
+    // Entries outside the problem are not touched.
+    for (const auto &[r, c] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 4}, {4, 1}, {4, 4}}) {
+        QCOMPARE(CostMatrix[r][c], staleCost);
+        QCOMPARE(AssignmentMatrix[r][c], staleAssignment);
+    }
+}
+
+void ClassicalWorkspaceTest::calculateReadsIntegerTexts_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("value");
+    QTest::newRow("dollar hex") << "$FF" << 255;
+    QTest::newRow("negative 0x hex") << "-0x10" << -16;
+    QTest::newRow("leading spaces") << "  42" << 42;
+    QTest::newRow("plus sign and leading zeros") << "+007" << 7;
+    QTest::newRow("smallest 32-bit") << "-2147483648" << -2147483647 - 1;
+}
+
+void ClassicalWorkspaceTest::calculateReadsIntegerTexts()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+    setSize(QStringLiteral("2"));
+    click(Form5->btn4);
+    typeIntoCell(Form5->strngrd1, 2, 1, typed);
+    click(Form5->btn1);
+    QCOMPARE(m_windows->messageTexts, QStringList());
+    QCOMPARE(Form5->strngrd1->Cells(2, 1), typed);
+    QCOMPARE(CostMatrix[1][2], value);
+    QCOMPARE(CostMatrix[2][2], Form5->strngrd1->Cells(2, 2).toInt());
+}
+
+void ClassicalWorkspaceTest::calculateStopsAtFirstCellThatIsNoInteger_data()
+{
+    QTest::addColumn<bool>("fill");
+    QTest::addColumn<bool>("clear");
+    QTest::addColumn<QPoint>("typedCell");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QPoint>("failingCell");
+    QTest::addColumn<QString>("message");
+
+    const QPoint none(-1, -1);
+    QTest::newRow("empty cells right after sizing") << false << false << none << "" << QPoint(1, 1) << notAnInteger("");
+    QTest::newRow("letter at (2, 1) of a filled grid")
+        << true << false << QPoint(2, 1) << "a" << QPoint(2, 1) << notAnInteger("a");
+    QTest::newRow("trailing space kept in the message")
+        << true << false << QPoint(3, 2) << "42 " << QPoint(3, 2) << notAnInteger("42 ");
+    QTest::newRow("decimal comma") << true << false << QPoint(1, 3) << "1,5" << QPoint(1, 3) << notAnInteger("1,5");
+    QTest::newRow("beyond 32 bits") << true << false << QPoint(3, 3) << "2147483648" << QPoint(3, 3)
+                                    << notAnInteger("2147483648");
+    QTest::newRow("cleared after filling") << true << true << none << "" << QPoint(1, 1) << notAnInteger("");
+}
+
+void ClassicalWorkspaceTest::calculateStopsAtFirstCellThatIsNoInteger()
+{
+    QFETCH(bool, fill);
+    QFETCH(bool, clear);
+    QFETCH(QPoint, typedCell);
+    QFETCH(QString, typed);
+    QFETCH(QPoint, failingCell);
+    QFETCH(QString, message);
+
+    setSize(QStringLiteral("3"));
+    if (fill)
+        click(Form5->btn4);
+    if (clear)
+        click(Form5->btn2);
+    if (typedCell.x() >= 0)
+        typeIntoCell(Form5->strngrd1, typedCell.x(), typedCell.y(), typed);
+    typeIntoEdit(Form5->edt1, QStringLiteral("kept"));
+    const QStringList assignmentBefore = shownRows(Form5->strngrd2);
+
+    click(Form5->btn1);
+    QCOMPARE(m_windows->messageTexts, QStringList{message});
+    QCOMPARE(m_windows->messageCaptions, QStringList{Application->Title()});
+    checkCostsLoadedBefore(failingCell.x(), failingCell.y(), 3);
+    for (int r = 0; r <= 4; ++r) {
+        for (int c = 0; c <= 4; ++c)
+            QCOMPARE(AssignmentMatrix[r][c], staleAssignment);
+    }
+    QCOMPARE(shownRows(Form5->strngrd2), assignmentBefore);
+    QCOMPARE(Form5->edt1->text(), QStringLiteral("kept"));
+}
+
+void ClassicalWorkspaceTest::typingIntoNumberCellsDoesNotReachCalculate()
+{
+    setSize(QStringLiteral("2"));
+    click(Form5->btn4);
+    typeIntoCell(Form5->strngrd1, 0, 0, QStringLiteral("x"));
+    typeIntoCell(Form5->strngrd1, 1, 0, QStringLiteral("y"));
+    typeIntoCell(Form5->strngrd1, 0, 2, QStringLiteral("z z"));
+    click(Form5->btn1);
+    QCOMPARE(Form5->strngrd1->Cells(0, 0), QStringLiteral("x"));
+    QCOMPARE(Form5->strngrd1->Cells(1, 0), QStringLiteral("y"));
+    QCOMPARE(Form5->strngrd1->Cells(0, 2), QStringLiteral("z z"));
+    QCOMPARE(m_windows->messageTexts, QStringList());
+    checkCostsLoadedBefore(1, 3, 2);
+    QCOMPARE(CostMatrix[0][0], staleCost);
+    QCOMPARE(CostMatrix[0][1], staleCost);
+    QCOMPARE(CostMatrix[2][0], staleCost);
+    QCOMPARE(shownRows(Form5->strngrd2), zeroAssignment(2));
+}
+
+void ClassicalWorkspaceTest::typedCostReachesCalculateWhenButtonIsClicked()
+{
+    setSize(QStringLiteral("2"));
+    for (int r = 1; r <= 2; ++r) {
+        for (int c = 1; c <= 2; ++c)
+            typeIntoCell(Form5->strngrd1, c, r, QString::number(10 * r + c));
+    }
+    // The last cell's editor is still open: the click on the button takes the text in.
+    click(Form5->btn1);
+    QCOMPARE(m_windows->messageTexts, QStringList());
+    QCOMPARE(CostMatrix[1][1], 11);
+    QCOMPARE(CostMatrix[1][2], 12);
+    QCOMPARE(CostMatrix[2][1], 21);
+    QCOMPARE(CostMatrix[2][2], 22);
+}
+
+void ClassicalWorkspaceTest::sizesAboveFiveHundredAreRefusedUnchanged_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("500 is the largest") << "500" << false;
+    QTest::newRow("501 is refused") << "501" << true;
+    QTest::newRow("beyond the grid's limit") << "5000" << true;
+}
+
+void ClassicalWorkspaceTest::sizesAboveFiveHundredAreRefusedUnchanged()
+{
+    QFETCH(QString, size);
+    QFETCH(bool, refused);
+    setSize(size);
+    click(Form5->btn4);
+    typeIntoEdit(Form5->edt1, QStringLiteral("kept"));
+    const qsizetype assignmentTexts = Form5->strngrd2->StoredCount();
+    const int n = Form5->strngrd1->RowCount() - 1;
+    QVERIFY(n >= 500);
+
+    click(Form5->btn1);
+    if (!refused) {
+        QCOMPARE(m_windows->messageTexts, QStringList());
+        QCOMPARE(CostMatrix[500][500], Form5->strngrd1->Cells(500, 500).toInt());
+        QCOMPARE(CostMatrix[1][500], Form5->strngrd1->Cells(500, 1).toInt());
+        QCOMPARE(AssignmentMatrix[500][500], 0);
+        QCOMPARE(Form5->strngrd2->Cells(500, 500), QStringLiteral("0"));
+        QCOMPARE(Form5->edt1->text(), QString());
+        return;
+    }
+    QCOMPARE(m_windows->messageTexts, QStringList{tooLarge});
+    QCOMPARE(m_windows->messageCaptions, QStringList{Application->Title()});
+    for (int r = 0; r <= MaxProblemSize; ++r) {
+        for (int c = 0; c <= MaxProblemSize; ++c) {
+            if (CostMatrix[r][c] != staleCost || AssignmentMatrix[r][c] != staleAssignment)
+                QFAIL(qPrintable(QStringLiteral("store entry [%1][%2] was written").arg(r).arg(c)));
+        }
+    }
+    QCOMPARE(Form5->strngrd2->StoredCount(), assignmentTexts);
+    QCOMPARE(Form5->strngrd2->Cells(1, 1), QString());
+    QCOMPARE(Form5->edt1->text(), QStringLiteral("kept"));
+}
+
+ASSIGNMENT_TEST_MAIN(ClassicalWorkspaceTest)
+#include "ClassicalWorkspaceTest.moc"
