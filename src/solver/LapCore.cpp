@@ -50,7 +50,7 @@ int blockCount(int m)
 
 // Distances from a row: its reduced costs c(i, j) - v(j). Returns the smallest key.
 template <typename Cost>
-inline std::int64_t startRow(const Cost *row, const std::int64_t *v, std::int64_t *distance, int *pred,
+ASSIGNMENT_ROW_SCAN std::int64_t startRow(const Cost *row, const std::int64_t *v, std::int64_t *distance, int *pred,
                              std::int64_t *blockMin, int m, int i)
 {
     std::int64_t best = kInfinity;
@@ -71,10 +71,32 @@ inline std::int64_t startRow(const Cost *row, const std::int64_t *v, std::int64_
     return best;
 }
 
+// The reduced costs c(i, j) - v(j) of a row, for the row reduction. Returns the smallest key.
+template <typename Cost>
+ASSIGNMENT_ROW_SCAN std::int64_t reducedRow(const Cost *row, const std::int64_t *v, std::int64_t *reduced,
+                                            std::int64_t *blockMin, int m)
+{
+    std::int64_t best = kInfinity;
+    for (int j0 = 0, b = 0; j0 < m; j0 += kBlock, ++b) {
+        const int j1 = std::min(m, j0 + kBlock);
+        std::int64_t least = kInfinity;
+        for (int j = j0; j < j1; ++j) {
+            const Cost c = row[j];
+            const std::int64_t r = allowed(c) ? usable(c) - v[j] : kInfinity;
+            reduced[j] = r;
+            const std::int64_t key = todoKey(r);
+            least = key < least ? key : least;
+        }
+        blockMin[b] = least;
+        best = least < best ? least : best;
+    }
+    return best;
+}
+
 // Relaxes the edges of row i, reached at h + c(i, j) - v(j), and returns the smallest key over the
 // columns still open.
 template <typename Cost>
-inline std::int64_t relaxRow(const Cost *row, const std::int64_t *v, std::int64_t *distance, int *pred,
+ASSIGNMENT_ROW_SCAN std::int64_t relaxRow(const Cost *row, const std::int64_t *v, std::int64_t *distance, int *pred,
                              std::int64_t *blockMin, int m, int i, std::int64_t h)
 {
     std::int64_t best = kInfinity;
@@ -101,20 +123,22 @@ inline std::int64_t relaxRow(const Cost *row, const std::int64_t *v, std::int64_
 // Column minima over the rows seen so far. Among equal costs the first row at or after the
 // column's own index wins, which spreads the first assignment over the rows when costs tie.
 template <typename Cost>
-inline void columnMinimaOfRow(const Cost *row, int m, int i, std::int64_t *low, int *arg)
+ASSIGNMENT_ROW_SCAN void columnMinimaOfRow(const Cost *row, int m, int i, std::int64_t *low, int *arg)
 {
     for (int j = 0; j < m; ++j) {
         const Cost c = row[j];
         const std::int64_t value = usable(c);
-        const bool tieAfterDiagonal = value == low[j] && arg[j] < j && i >= j;
-        const bool better = allowed(c) & ((value < low[j]) | tieAfterDiagonal);
-        low[j] = better ? value : low[j];
-        arg[j] = better ? i : arg[j];
+        const std::int64_t old = low[j];
+        const int owner = arg[j];
+        const bool tieAfterDiagonal = (value == old) & (owner < j) & (i >= j);
+        const bool better = allowed(c) & ((value < old) | tieAfterDiagonal);
+        low[j] = better ? value : old;
+        arg[j] = better ? i : owner;
     }
 }
 
 template <typename Cost>
-inline std::int64_t smallestReduced(const Cost *row, const std::int64_t *v, int begin, int end)
+ASSIGNMENT_ROW_SCAN std::int64_t smallestReduced(const Cost *row, const std::int64_t *v, int begin, int end)
 {
     std::int64_t best = kInfinity;
     for (int j = begin; j < end; ++j) {
@@ -125,56 +149,6 @@ inline std::int64_t smallestReduced(const Cost *row, const std::int64_t *v, int 
     return best;
 }
 
-ASSIGNMENT_ROW_SCAN std::int64_t startRowScan(const std::uint32_t *row, const std::int64_t *v,
-                                              std::int64_t *distance, int *pred, std::int64_t *blockMin,
-                                              int m, int i)
-{
-    return startRow(row, v, distance, pred, blockMin, m, i);
-}
-
-ASSIGNMENT_ROW_SCAN std::int64_t startRowScan(const std::int64_t *row, const std::int64_t *v,
-                                              std::int64_t *distance, int *pred, std::int64_t *blockMin,
-                                              int m, int i)
-{
-    return startRow(row, v, distance, pred, blockMin, m, i);
-}
-
-ASSIGNMENT_ROW_SCAN std::int64_t relaxRowScan(const std::uint32_t *row, const std::int64_t *v,
-                                              std::int64_t *distance, int *pred, std::int64_t *blockMin,
-                                              int m, int i, std::int64_t h)
-{
-    return relaxRow(row, v, distance, pred, blockMin, m, i, h);
-}
-
-ASSIGNMENT_ROW_SCAN std::int64_t relaxRowScan(const std::int64_t *row, const std::int64_t *v,
-                                              std::int64_t *distance, int *pred, std::int64_t *blockMin,
-                                              int m, int i, std::int64_t h)
-{
-    return relaxRow(row, v, distance, pred, blockMin, m, i, h);
-}
-
-ASSIGNMENT_ROW_SCAN void columnMinimaScan(const std::uint32_t *row, int m, int i, std::int64_t *low, int *arg)
-{
-    columnMinimaOfRow(row, m, i, low, arg);
-}
-
-ASSIGNMENT_ROW_SCAN void columnMinimaScan(const std::int64_t *row, int m, int i, std::int64_t *low, int *arg)
-{
-    columnMinimaOfRow(row, m, i, low, arg);
-}
-
-ASSIGNMENT_ROW_SCAN std::int64_t smallestReducedScan(const std::uint32_t *row, const std::int64_t *v, int begin,
-                                                     int end)
-{
-    return smallestReduced(row, v, begin, end);
-}
-
-ASSIGNMENT_ROW_SCAN std::int64_t smallestReducedScan(const std::int64_t *row, const std::int64_t *v, int begin,
-                                                     int end)
-{
-    return smallestReduced(row, v, begin, end);
-}
-
 struct TwoSmallest {
     std::int64_t first = kInfinity;
     int firstColumn = -1;
@@ -182,8 +156,8 @@ struct TwoSmallest {
     int secondColumn = -1;
 };
 
-// The two smallest reduced costs of a row (the earliest column among equals), read from the
-// distances and block minima that startRow left.
+// The two smallest reduced costs of a row (the earliest column among equals), read from what
+// reducedRow left.
 TwoSmallest twoSmallest(const std::int64_t *d, const std::int64_t *blockMin, int m, std::int64_t firstKey)
 {
     TwoSmallest t;
@@ -287,7 +261,7 @@ bool LapCore::reduceColumns(const Cost *cost)
     std::fill(low, low + m_m, kInfinity);
     std::fill(arg, arg + m_m, -1);
     for (int i = 0; i < m_n; ++i)
-        columnMinimaScan(rowOf(cost, m_m, i), m_m, i, low, arg);
+        columnMinimaOfRow(rowOf(cost, m_m, i), m_m, i, low, arg);
 
     m_matches.assign(m_n, 0);
     for (int j = m_m - 1; j >= 0; --j) {
@@ -312,8 +286,8 @@ void LapCore::transferReductions(const Cost *cost)
         } else if (m_matches[i] == 1) {
             const Cost *row = rowOf(cost, m_m, i);
             const int j1 = m_columnOfRow[i];
-            const std::int64_t least = std::min(smallestReducedScan(row, m_v.data(), 0, j1),
-                                                smallestReducedScan(row, m_v.data(), j1 + 1, m_m));
+            const std::int64_t least = std::min(smallestReduced(row, m_v.data(), 0, j1),
+                                                smallestReduced(row, m_v.data(), j1 + 1, m_m));
             if (least != kInfinity)
                 m_v[j1] -= least;
         }
@@ -328,8 +302,8 @@ void LapCore::reduceFreeRows(const Cost *cost, std::int64_t &budget)
     int k = 0;
     while (k < count) {
         const int i = m_freeRows[k++];
-        const std::int64_t firstKey = startRowScan(rowOf(cost, m_m, i), m_v.data(), m_distance.data(),
-                                                   m_pred.data(), m_blockMin.data(), m_m, i);
+        const std::int64_t firstKey = reducedRow(rowOf(cost, m_m, i), m_v.data(), m_distance.data(),
+                                                 m_blockMin.data(), m_m);
         const TwoSmallest t = twoSmallest(m_distance.data(), m_blockMin.data(), m_m, firstKey);
         if (t.firstColumn < 0) {
             // A row without any allowed pair: left to the augmentation, which reports it.
@@ -393,7 +367,7 @@ bool LapCore::augment(const Cost *cost, int freeRow)
     std::int64_t *v = m_v.data();
     int *pred = m_pred.data();
     std::int64_t *blockMin = m_blockMin.data();
-    std::int64_t open = fromTodoKey(startRowScan(rowOf(cost, m_m, freeRow), v, d, pred, blockMin, m_m, freeRow));
+    std::int64_t open = fromTodoKey(startRow(rowOf(cost, m_m, freeRow), v, d, pred, blockMin, m_m, freeRow));
 
     // Dijkstra over columns: all columns tied at the current minimum become final together, and the
     // search stops at the first final column that has no row yet.
@@ -414,7 +388,7 @@ bool LapCore::augment(const Cost *cost, int freeRow)
         const int i = m_rowOfColumn[j1];
         const Cost *row = rowOf(cost, m_m, i);
         const std::int64_t h = least - (static_cast<std::int64_t>(row[j1]) - v[j1]);
-        open = fromTodoKey(relaxRowScan(row, v, d, pred, blockMin, m_m, i, h));
+        open = fromTodoKey(relaxRow(row, v, d, pred, blockMin, m_m, i, h));
         if (open == least) {
             sink = collectTies(least);
             if (sink >= 0)
@@ -440,6 +414,8 @@ bool LapCore::augment(const Cost *cost, int freeRow)
     return true;
 }
 
+template bool LapCore::run<std::uint8_t>(int, int, const std::uint8_t *);
+template bool LapCore::run<std::uint16_t>(int, int, const std::uint16_t *);
 template bool LapCore::run<std::uint32_t>(int, int, const std::uint32_t *);
 template bool LapCore::run<std::int64_t>(int, int, const std::int64_t *);
 

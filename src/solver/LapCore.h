@@ -11,7 +11,8 @@ template <typename Cost>
 inline constexpr Cost forbiddenCost = std::numeric_limits<Cost>::max();
 
 // Jonker-Volgenant on an n x m matrix with n <= m: non-negative costs, row-major, forbidden pairs
-// marked with forbiddenCost<Cost>. Instantiated for std::uint32_t and std::int64_t.
+// marked with forbiddenCost<Cost>. Instantiated for std::uint8_t, std::uint16_t, std::uint32_t and
+// std::int64_t.
 // Keeps column duals v with reduced costs c(i, j) - u(i) - v(j) >= 0, where u(i) = c(i, x(i)) - v(x(i));
 // when n < m the duals of columns never assigned stay 0 and all others only decrease from 0.
 class LapCore final {

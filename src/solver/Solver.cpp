@@ -20,9 +20,9 @@ std::size_t cellCount(int rows, int cols)
     return static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
 }
 
-// Largest spread of a row (after its minimum is subtracted) that the storage type keeps below its marker.
+// Largest spread of a row (after its lowest cost is subtracted) that Cost keeps below its marker.
 template <typename Cost>
-constexpr std::int64_t widestRange()
+constexpr std::int64_t widestSpread()
 {
     if constexpr (sizeof(Cost) < sizeof(std::int64_t))
         return static_cast<std::int64_t>(forbiddenCost<Cost>) - 1;
@@ -38,10 +38,14 @@ constexpr std::int64_t widestRange()
                             + " to " + std::to_string(limit));
 }
 
-// Lowest and highest allowed cost of one row.
+// Lowest and highest allowed cost of one row; low > high when the row allows nothing.
 struct Span {
     std::int64_t low = std::numeric_limits<std::int64_t>::max();
     std::int64_t high = std::numeric_limits<std::int64_t>::min();
+
+    bool empty() const { return low > high; }
+    std::int64_t spread() const { return empty() ? 0 : high - low; }
+    std::int64_t shift() const { return empty() ? 0 : low; }
 };
 
 ASSIGNMENT_ROW_SCAN Span spanOfRow(const std::int64_t *cost, const std::uint8_t *forbidden, int cols)
@@ -63,10 +67,10 @@ ASSIGNMENT_ROW_SCAN Span spanOfRow(const std::int64_t *cost, const std::uint8_t 
     return s;
 }
 
-void checkSpan(const Span &s, const std::int64_t *cost, const std::uint8_t *forbidden, int row, int rows,
-               int cols, std::int64_t limit)
+void checkRow(const Span &s, const std::int64_t *cost, const std::uint8_t *forbidden, int row, int rows, int cols,
+              std::int64_t limit)
 {
-    if (s.low >= -limit && s.high <= limit)
+    if (s.empty() || (s.low >= -limit && s.high <= limit))
         return;
     for (int j = 0; j < cols; ++j) {
         const std::int64_t c = cost[j];
@@ -82,7 +86,8 @@ Cost stored(std::int64_t cost, bool isForbidden, std::int64_t shift)
 }
 
 template <typename Cost>
-inline void storeRowOf(const std::int64_t *in, const std::uint8_t *forbidden, int cols, std::int64_t shift, Cost *out)
+ASSIGNMENT_ROW_SCAN void storeRow(const std::int64_t *in, const std::uint8_t *forbidden, int cols, std::int64_t shift,
+                                  Cost *out)
 {
     if (forbidden) {
         for (int j = 0; j < cols; ++j)
@@ -93,16 +98,13 @@ inline void storeRowOf(const std::int64_t *in, const std::uint8_t *forbidden, in
     }
 }
 
-ASSIGNMENT_ROW_SCAN void storeRow(const std::int64_t *in, const std::uint8_t *forbidden, int cols, std::int64_t shift,
-                                  std::uint32_t *out)
+template <typename Kept, typename Vector>
+void releaseUnless(Vector &storage)
 {
-    storeRowOf(in, forbidden, cols, shift, out);
-}
-
-ASSIGNMENT_ROW_SCAN void storeRow(const std::int64_t *in, const std::uint8_t *forbidden, int cols, std::int64_t shift,
-                                  std::int64_t *out)
-{
-    storeRowOf(in, forbidden, cols, shift, out);
+    if constexpr (!std::is_same_v<typename Vector::value_type, Kept>) {
+        storage.clear();
+        storage.shrink_to_fit();
+    }
 }
 
 } // namespace
@@ -130,53 +132,38 @@ Solution Solver::solve(int rows, int cols, const std::int64_t *cost, const std::
         return solution;
     }
 
-    const bool narrow = prepare<std::uint32_t>(rows, cols, cost, forbidden);
-    if (!narrow)
-        prepare<std::int64_t>(rows, cols, cost, forbidden);
-
-    const int n = std::min(rows, cols);
-    const int m = std::max(rows, cols);
-    const bool feasible = narrow ? m_core.run(n, m, m_narrow.data()) : m_core.run(n, m, m_wide.data());
-    if (!feasible)
+    // Each attempt gives up as soon as a row spreads wider than its type holds, and says how wide.
+    std::int64_t spread = rows > cols ? measureColumns(rows, cols, cost, forbidden) : 0;
+    if (spread <= widestSpread<std::uint8_t>() && solveAs<std::uint8_t>(rows, cols, cost, forbidden, spread, solution))
         return solution;
-    if (narrow)
-        collect<std::uint32_t>(rows, cols, cost, solution);
-    else
-        collect<std::int64_t>(rows, cols, cost, solution);
+    if (spread <= widestSpread<std::uint16_t>()
+        && solveAs<std::uint16_t>(rows, cols, cost, forbidden, spread, solution))
+        return solution;
+    if (spread <= widestSpread<std::uint32_t>()
+        && solveAs<std::uint32_t>(rows, cols, cost, forbidden, spread, solution))
+        return solution;
+    solveAs<std::int64_t>(rows, cols, cost, forbidden, spread, solution);
     return solution;
 }
 
-// Copies the matrix into the core's layout: the shorter side as rows, each row shifted by its lowest
-// allowed cost so that all costs are >= 0, forbidden pairs marked. False when Cost is too narrow.
 template <typename Cost>
-bool Solver::prepare(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden)
+bool Solver::solveAs(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden,
+                     std::int64_t &spread, Solution &solution)
+{
+    if (!prepare<Cost>(rows, cols, cost, forbidden, spread))
+        return false;
+    std::apply([](auto &...storage) { (releaseUnless<Cost>(storage), ...); }, m_storage);
+    const Cost *stored = std::get<std::vector<Cost>>(m_storage).data();
+    if (m_core.run(std::min(rows, cols), std::max(rows, cols), stored))
+        collect<Cost>(rows, cols, cost, solution);
+    return true;
+}
+
+// A tall matrix is solved transposed, its columns becoming the core's rows: checks every cost and
+// notes each column's lowest and highest allowed cost. Returns the widest spread.
+std::int64_t Solver::measureColumns(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden)
 {
     const std::int64_t limit = costLimit(rows, cols);
-    std::vector<Cost> *target = nullptr;
-    if constexpr (sizeof(Cost) < sizeof(std::int64_t))
-        target = &m_narrow;
-    else
-        target = &m_wide;
-    target->resize(cellCount(rows, cols));
-    Cost *out = target->data();
-
-    if (rows <= cols) {
-        m_shift.resize(rows);
-        for (int i = 0; i < rows; ++i) {
-            const std::int64_t *in = cost + cellCount(i, cols);
-            const std::uint8_t *mask = forbidden ? forbidden + cellCount(i, cols) : nullptr;
-            const Span s = spanOfRow(in, mask, cols);
-            checkSpan(s, in, mask, i, rows, cols, limit);
-            if (s.low <= s.high && s.high - s.low > widestRange<Cost>())
-                return false;
-            const std::int64_t shift = s.low <= s.high ? s.low : 0;
-            m_shift[i] = shift;
-            storeRow(in, mask, cols, shift, out + cellCount(i, cols));
-        }
-        return true;
-    }
-
-    // Tall: the core's rows are the columns, so the shifts are column minima and the copy transposes.
     m_shift.assign(cols, std::numeric_limits<std::int64_t>::max());
     m_high.assign(cols, std::numeric_limits<std::int64_t>::min());
     for (int i = 0; i < rows; ++i) {
@@ -191,22 +178,56 @@ bool Solver::prepare(int rows, int cols, const std::int64_t *cost, const std::ui
             m_high[j] = std::max(m_high[j], in[j]);
         }
     }
+    std::int64_t spread = 0;
     for (int j = 0; j < cols; ++j) {
         if (m_shift[j] > m_high[j])
             m_shift[j] = 0;
-        else if (m_high[j] - m_shift[j] > widestRange<Cost>())
-            return false;
+        else
+            spread = std::max(spread, m_high[j] - m_shift[j]);
     }
-    for (int i0 = 0; i0 < rows; i0 += kTile) {
-        const int i1 = std::min(rows, i0 + kTile);
-        for (int j0 = 0; j0 < cols; j0 += kTile) {
-            const int j1 = std::min(cols, j0 + kTile);
-            for (int i = i0; i < i1; ++i) {
-                const std::size_t at = cellCount(i, cols);
-                for (int j = j0; j < j1; ++j)
-                    out[cellCount(j, rows) + i] = stored<Cost>(cost[at + j], forbidden && forbidden[at + j], m_shift[j]);
+    return spread;
+}
+
+// Copies the matrix into the core's layout: the shorter side as rows, each row shifted by its lowest
+// allowed cost so that all costs are >= 0, forbidden pairs marked. False, with the widest spread
+// seen so far, when Cost is too narrow.
+template <typename Cost>
+bool Solver::prepare(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden,
+                     std::int64_t &spread)
+{
+    std::vector<Cost> &target = std::get<std::vector<Cost>>(m_storage);
+    if (rows > cols) {
+        target.resize(cellCount(rows, cols));
+        Cost *out = target.data();
+        for (int i0 = 0; i0 < rows; i0 += kTile) {
+            const int i1 = std::min(rows, i0 + kTile);
+            for (int j0 = 0; j0 < cols; j0 += kTile) {
+                const int j1 = std::min(cols, j0 + kTile);
+                for (int i = i0; i < i1; ++i) {
+                    const std::size_t at = cellCount(i, cols);
+                    for (int j = j0; j < j1; ++j)
+                        out[cellCount(j, rows) + i]
+                            = stored<Cost>(cost[at + j], forbidden && forbidden[at + j], m_shift[j]);
+                }
             }
         }
+        return true;
+    }
+
+    const std::int64_t limit = costLimit(rows, cols);
+    m_shift.resize(rows);
+    for (int i = 0; i < rows; ++i) {
+        const std::int64_t *in = cost + cellCount(i, cols);
+        const std::uint8_t *mask = forbidden ? forbidden + cellCount(i, cols) : nullptr;
+        const Span s = spanOfRow(in, mask, cols);
+        checkRow(s, in, mask, i, rows, cols, limit);
+        spread = std::max(spread, s.spread());
+        if (spread > widestSpread<Cost>())
+            return false;
+        if (i == 0)
+            target.resize(cellCount(rows, cols));
+        m_shift[i] = s.shift();
+        storeRow(in, mask, cols, m_shift[i], target.data() + cellCount(i, cols));
     }
     return true;
 }
@@ -216,11 +237,7 @@ void Solver::collect(int rows, int cols, const std::int64_t *cost, Solution &sol
 {
     const int n = std::min(rows, cols);
     const int m = std::max(rows, cols);
-    const Cost *stored = nullptr;
-    if constexpr (sizeof(Cost) < sizeof(std::int64_t))
-        stored = m_narrow.data();
-    else
-        stored = m_wide.data();
+    const Cost *stored = std::get<std::vector<Cost>>(m_storage).data();
     const std::vector<int> &columnOfRow = m_core.columnOfRow();
     const std::vector<std::int64_t> &v = m_core.columnDual();
 

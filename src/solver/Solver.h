@@ -4,6 +4,7 @@
 #include "Solution.h"
 
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 namespace assignment {
@@ -22,14 +23,20 @@ public:
     static std::int64_t costLimit(int rows, int cols);
 
 private:
+    std::int64_t measureColumns(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden);
     template <typename Cost>
-    bool prepare(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden);
+    bool solveAs(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, std::int64_t &spread,
+                 Solution &solution);
+    template <typename Cost>
+    bool prepare(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, std::int64_t &spread);
     template <typename Cost>
     void collect(int rows, int cols, const std::int64_t *cost, Solution &solution) const;
 
     detail::LapCore m_core;
-    std::vector<std::uint32_t> m_narrow;
-    std::vector<std::int64_t> m_wide;
+    // The matrix as the core sees it, in the narrowest type that holds every row's spread of costs.
+    std::tuple<std::vector<std::uint8_t>, std::vector<std::uint16_t>, std::vector<std::uint32_t>,
+               std::vector<std::int64_t>>
+        m_storage;
     std::vector<std::int64_t> m_shift;
     std::vector<std::int64_t> m_high;
 };

@@ -61,6 +61,8 @@ private slots:
     void agreesWithBruteForceOnEveryShapeUpToSeven();
     void dualsCertifyLargeSolutions_data();
     void dualsCertifyLargeSolutions();
+    void spreadsAtStorageBoundariesStayExact_data();
+    void spreadsAtStorageBoundariesStayExact();
     void sameMatrixAlwaysGivesSameSolution();
     void degenerateMatricesAreSolved_data();
     void degenerateMatricesAreSolved();
@@ -164,6 +166,38 @@ void SolverTest::dualsCertifyLargeSolutions()
         const TestMatrix m = offsets ? offsetMatrix(rows, cols, high, 1000000, seed)
                                      : randomMatrix(rows, cols, low, high, forbiddenPercent, seed);
         QCOMPARE(certificateFault(m, solveMatrix(solver, m)), QString());
+    }
+}
+
+void SolverTest::spreadsAtStorageBoundariesStayExact_data()
+{
+    QTest::addColumn<qint64>("spread");
+
+    // The solver keeps each matrix in the narrowest integer type that holds every row's spread.
+    for (const qint64 spread : {254LL, 255LL, 65534LL, 65535LL, 4294967294LL, 4294967295LL})
+        QTest::addRow("spread %lld", spread) << spread;
+}
+
+void SolverTest::spreadsAtStorageBoundariesStayExact()
+{
+    QFETCH(qint64, spread);
+
+    Solver solver;
+    std::uint64_t seed = static_cast<std::uint64_t>(spread);
+    for (const auto &[rows, cols] : {std::pair{6, 6}, std::pair{5, 7}, std::pair{7, 5}}) {
+        for (int sample = 0; sample < 20; ++sample) {
+            // Costs at both ends of the spread, starting at INT32_MIN, a third of the pairs forbidden.
+            TestMatrix m = randomMatrix(rows, cols, 0, 1, 30, ++seed);
+            for (std::int64_t &c : m.cost)
+                c = int32Min + c * spread;
+            const std::optional<std::int64_t> expected = bruteForceObjective(m);
+            const Solution s = solveMatrix(solver, m);
+            QVERIFY2(expected.has_value() == s.feasible, qPrintable(describe(m, seed)));
+            if (expected) {
+                QCOMPARE(s.objective, *expected);
+                QCOMPARE(certificateFault(m, s), QString());
+            }
+        }
     }
 }
 
