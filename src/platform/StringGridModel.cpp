@@ -11,6 +11,22 @@ bool isTextRole(int role)
     return role == Qt::DisplayRole || role == Qt::EditRole;
 }
 
+// The place of column in a row's cells, or where it would go. Stored rows are mostly dense,
+// and filling goes by ascending column: the column's place in a dense row and the end are tried first.
+template <class Cells>
+auto cellPosition(Cells &cells, int column)
+{
+    if (!cells.empty()) {
+        const long long guess = static_cast<long long>(column) - cells.front().first;
+        if (guess >= 0 && guess < static_cast<long long>(cells.size()) && cells[std::size_t(guess)].first == column)
+            return cells.begin() + guess;
+        if (cells.back().first < column)
+            return cells.end();
+    }
+    return std::lower_bound(cells.begin(), cells.end(), column,
+                            [](const auto &cell, int wanted) { return cell.first < wanted; });
+}
+
 } // namespace
 
 bool StringGridModel::isCell(const QModelIndex &index) const
@@ -134,6 +150,9 @@ const StringGridModel::Row *StringGridModel::findRow(int row) const
 
 std::vector<StringGridModel::Row>::iterator StringGridModel::rowPosition(int row)
 {
+    // Runs of changes stay in one row; the row found last is tried first.
+    if (m_lastRow < m_rows.size() && m_rows[m_lastRow].row == row)
+        return m_rows.begin() + qsizetype(m_lastRow);
     if (!m_rows.empty() && m_rows.back().row < row)
         return m_rows.end();
     return std::lower_bound(m_rows.begin(), m_rows.end(), row,
@@ -145,8 +164,7 @@ QString StringGridModel::text(int column, int row) const
     const Row *stored = findRow(row);
     if (!stored)
         return QString();
-    const auto it = std::lower_bound(stored->cells.begin(), stored->cells.end(), column,
-                                     [](const Cell &cell, int wanted) { return cell.first < wanted; });
+    const auto it = cellPosition(stored->cells, column);
     return it != stored->cells.end() && it->first == column ? it->second : QString();
 }
 
@@ -159,12 +177,9 @@ void StringGridModel::setText(int column, int row, const QString &text)
             return;
         rowIt = m_rows.insert(rowIt, Row{row, {}});
     }
+    m_lastRow = std::size_t(rowIt - m_rows.begin());
     std::vector<Cell> &cells = rowIt->cells;
-    // Filling goes by ascending column, so appending is the common case.
-    auto cellIt = !cells.empty() && cells.back().first < column
-        ? cells.end()
-        : std::lower_bound(cells.begin(), cells.end(), column,
-                           [](const Cell &cell, int wanted) { return cell.first < wanted; });
+    const auto cellIt = cellPosition(cells, column);
     const bool cellStored = cellIt != cells.end() && cellIt->first == column;
     if (text.isEmpty()) {
         if (!cellStored)
@@ -174,8 +189,6 @@ void StringGridModel::setText(int column, int row, const QString &text)
         if (cells.empty())
             m_rows.erase(rowIt);
     } else if (cellStored) {
-        if (cellIt->second == text)
-            return;
         cellIt->second = text;
     } else {
         cells.insert(cellIt, Cell{column, text});
@@ -189,10 +202,14 @@ void StringGridModel::clearRow(int row)
     const auto rowIt = rowPosition(row);
     if (rowIt == m_rows.end() || rowIt->row != row)
         return;
-    const int first = rowIt->cells.front().first;
-    const int last = rowIt->cells.back().first;
-    m_storedCount -= qsizetype(rowIt->cells.size());
-    m_rows.erase(rowIt);
+    std::vector<Cell> &cells = rowIt->cells;
+    if (cells.empty())
+        return;
+    const int first = cells.front().first;
+    const int last = cells.back().first;
+    m_storedCount -= qsizetype(cells.size());
+    // The row's entry stays, so clearing many rows moves no other rows.
+    std::vector<Cell>().swap(cells);
     noteChanged(first, row, last);
 }
 
@@ -205,8 +222,16 @@ void StringGridModel::noteChanged(int column, int row, int lastColumn)
 {
     if (column >= m_columnCount || row >= m_rowCount || lastColumn < 0 || row < 0)
         return;
-    const QRect changed(QPoint(std::max(column, 0), row), QPoint(std::min(lastColumn, m_columnCount - 1), row));
-    m_changed = m_changed.isNull() ? changed : m_changed.united(changed);
+    column = std::max(column, 0);
+    lastColumn = std::min(lastColumn, m_columnCount - 1);
+    if (m_changed.isNull()) {
+        m_changed.setCoords(column, row, lastColumn, row);
+    } else {
+        m_changed.setLeft(std::min(m_changed.left(), column));
+        m_changed.setRight(std::max(m_changed.right(), lastColumn));
+        m_changed.setTop(std::min(m_changed.top(), row));
+        m_changed.setBottom(std::max(m_changed.bottom(), row));
+    }
     if (!m_flushPosted) {
         m_flushPosted = true;
         QMetaObject::invokeMethod(this, &StringGridModel::flushChanges, Qt::QueuedConnection);

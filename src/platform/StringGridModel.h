@@ -59,6 +59,7 @@ private:
     bool m_editable = false;
     // Stored rows by ascending row index.
     std::vector<Row> m_rows;
+    std::size_t m_lastRow = 0;
     qsizetype m_storedCount = 0;
     // Cells changed since the last flush, as columns x .. right and rows y .. bottom.
     QRect m_changed;

@@ -1,0 +1,234 @@
+#include "MatrixGrid.h"
+#include "StringGridModel.h"
+#include "SysUtils.h"
+#include "TApplication.h"
+#include "TStringGrid.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIdentityProxyModel>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QSet>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+constexpr int gridSize = 1000;
+
+long long residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+}
+
+// A grid as the workspaces show it, on screen, sized to the full matrix.
+std::unique_ptr<TStringGrid> shownGrid(bool filled)
+{
+    auto grid = std::make_unique<TStringGrid>(nullptr);
+    grid->resize(457, 369);
+    grid->show();
+    SizeRows(grid.get(), gridSize);
+    SizeColumns(grid.get(), gridSize);
+    if (filled)
+        FillRandom(grid.get());
+    QCoreApplication::processEvents();
+    return grid;
+}
+
+// Lets the view hear of the changes, as the event loop does after a handler.
+void deliverChanges()
+{
+    QCoreApplication::processEvents();
+}
+
+// Passes the store through and counts what the view asks of it.
+class CountingModel final : public QIdentityProxyModel
+{
+public:
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        note(index);
+        return QIdentityProxyModel::data(index, role);
+    }
+
+    void multiData(const QModelIndex &index, QModelRoleDataSpan roleDataSpan) const override
+    {
+        note(index);
+        sourceModel()->multiData(mapToSource(index), roleDataSpan);
+    }
+
+    void reset()
+    {
+        calls = 0;
+        cells.clear();
+    }
+
+    mutable long long calls = 0;
+    mutable QSet<QPair<int, int>> cells;
+
+private:
+    void note(const QModelIndex &index) const
+    {
+        ++calls;
+        cells.insert({index.row(), index.column()});
+    }
+};
+
+int visibleCells(const TStringGrid &grid)
+{
+    const QRect area = grid.viewport()->rect();
+    const int firstRow = grid.rowAt(area.top());
+    const int lastRow = grid.rowAt(area.bottom()) < 0 ? grid.RowCount() - 1 : grid.rowAt(area.bottom());
+    const int firstCol = grid.columnAt(area.left());
+    const int lastCol = grid.columnAt(area.right()) < 0 ? grid.ColCount() - 1 : grid.columnAt(area.right());
+    return (lastRow - firstRow + 1) * (lastCol - firstCol + 1);
+}
+
+void reportMemory()
+{
+    const long long before = residentBytes();
+    auto grid = std::make_unique<TStringGrid>(nullptr);
+    SizeRows(grid.get(), gridSize);
+    SizeColumns(grid.get(), gridSize);
+    FillRandom(grid.get());
+    deliverChanges();
+    const long long filled = residentBytes();
+    std::printf("memory: filled %d x %d grid (%lld texts): RSS grew by %.1f MB\n", gridSize, gridSize,
+                static_cast<long long>(grid->StoredCount()), (filled - before) / 1048576.0);
+
+    for (int r = 1; r <= gridSize; ++r) {
+        for (int c = 1; c <= gridSize; ++c)
+            grid->SetCell(c, r, IntToStr(1000000 + r * 1000 + c));
+    }
+    deliverChanges();
+    const long long wide = residentBytes();
+    std::printf("memory: same grid with seven-digit texts: RSS grew by %.1f MB\n", (wide - before) / 1048576.0);
+    std::fflush(stdout);
+}
+
+void BM_FillRandom(benchmark::State &state)
+{
+    auto grid = shownGrid(true);
+    for (auto _ : state) {
+        FillRandom(grid.get());
+        deliverChanges();
+    }
+    state.counters["cells"] = double(gridSize) * gridSize;
+}
+BENCHMARK(BM_FillRandom)->Unit(benchmark::kMillisecond);
+
+void BM_FillRandomCleared(benchmark::State &state)
+{
+    auto grid = shownGrid(false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ClearRows(grid.get());
+        deliverChanges();
+        state.ResumeTiming();
+        FillRandom(grid.get());
+        deliverChanges();
+    }
+}
+BENCHMARK(BM_FillRandomCleared)->Unit(benchmark::kMillisecond);
+
+void BM_ClearRows(benchmark::State &state)
+{
+    auto grid = shownGrid(false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        FillRandom(grid.get());
+        deliverChanges();
+        state.ResumeTiming();
+        ClearRows(grid.get());
+        deliverChanges();
+    }
+}
+BENCHMARK(BM_ClearRows)->Unit(benchmark::kMillisecond);
+
+// Argument: the size the grid goes to from the other one (1 or 1000), on a filled grid.
+template <void (*Size)(TStringGrid *, int)>
+void BM_Size(benchmark::State &state)
+{
+    const int to = int(state.range(0));
+    const int from = to == 1 ? gridSize : 1;
+    auto grid = shownGrid(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Size(grid.get(), from);
+        deliverChanges();
+        state.ResumeTiming();
+        Size(grid.get(), to);
+        deliverChanges();
+    }
+}
+BENCHMARK_TEMPLATE(BM_Size, SizeRows)->Name("BM_SizeRows")->Arg(gridSize)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Size, SizeColumns)->Name("BM_SizeColumns")->Arg(gridSize)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_SizeRowsUnchanged(benchmark::State &state)
+{
+    auto grid = shownGrid(true);
+    for (auto _ : state) {
+        SizeRows(grid.get(), gridSize);
+        deliverChanges();
+    }
+}
+BENCHMARK(BM_SizeRowsUnchanged)->Unit(benchmark::kMillisecond);
+
+// Paints the view of a filled grid scrolled one page further each time.
+void BM_PaintScrolled(benchmark::State &state)
+{
+    auto grid = shownGrid(true);
+    CountingModel counting;
+    counting.setSourceModel(grid->Model());
+    grid->setModel(&counting);
+    QPixmap pixmap(grid->viewport()->size());
+    QScrollBar *vertical = grid->verticalScrollBar();
+    QScrollBar *horizontal = grid->horizontalScrollBar();
+    long long calls = 0;
+    long long cells = 0;
+    long long visible = 0;
+    int page = 0;
+    for (auto _ : state) {
+        vertical->setValue((page * vertical->pageStep()) % (vertical->maximum() + 1));
+        horizontal->setValue((page * horizontal->pageStep()) % (horizontal->maximum() + 1));
+        ++page;
+        counting.reset();
+        grid->viewport()->render(&pixmap);
+        calls += counting.calls;
+        cells += counting.cells.size();
+        visible += visibleCells(*grid);
+    }
+    state.counters["data calls/paint"] = benchmark::Counter(double(calls), benchmark::Counter::kAvgIterations);
+    state.counters["cells asked/paint"] = benchmark::Counter(double(cells), benchmark::Counter::kAvgIterations);
+    state.counters["cells visible/paint"] = benchmark::Counter(double(visible), benchmark::Counter::kAvgIterations);
+    grid->setModel(grid->Model());
+}
+BENCHMARK(BM_PaintScrolled)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TApplication application(QStringLiteral("grids_benchmark"));
+
+    reportMemory();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
