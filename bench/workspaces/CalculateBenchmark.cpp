@@ -1,0 +1,104 @@
+#include "MatrixGrid.h"
+#include "TApplication.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Unit7.h"
+#include "Unit8.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+// The classical workspace at n x n with random costs, its assignment grid emptied.
+void prepare(int n)
+{
+    Form5->se1->SetText(QString::number(n));
+    Form5->btn4->click();
+    ClearRows(Form5->strngrd2);
+    QApplication::processEvents();
+}
+
+// "Рассчитать" on a filled grid: reads n * n cost cells, writes n * n assignment cells.
+void calculate(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    prepare(n);
+    for (auto _ : state) {
+        Form5->btn1->click();
+        state.PauseTiming();
+        ClearRows(Form5->strngrd2);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 2 * n * n);
+}
+
+// The same on the window on screen, until the event loop has handed the new texts to the view and repainted it.
+void calculateAndRepaint(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    Form5->Show();
+    prepare(n);
+    for (auto _ : state) {
+        Form5->btn1->click();
+        QApplication::processEvents();
+        Form5->repaint();
+        state.PauseTiming();
+        ClearRows(Form5->strngrd2);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    Form5->Hide();
+}
+
+// Calculate once more over assignment cells that already hold "0".
+void recalculate(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    prepare(n);
+    Form5->btn1->click();
+    for (auto _ : state)
+        Form5->btn1->click();
+}
+
+} // namespace
+
+BENCHMARK(calculate)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(calculateAndRepaint)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(recalculate)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qt(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    TApplication application;
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    Application->CreateForm(Form2);
+    Application->CreateForm(Form3);
+    Application->CreateForm(Form4);
+    Application->CreateForm(Form5);
+    Application->CreateForm(Form6);
+    Application->CreateForm(Form7);
+    Application->CreateForm(Form8);
+    // A message box would stop the run: Calculate is expected to succeed on every grid here.
+    Application->SetMessageBoxHandler([](const QString &, const QString &text) {
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
+    });
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
