@@ -1,0 +1,133 @@
+#include "MatrixReader.h"
+
+#include "Solver.h"
+
+#include <charconv>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
+#include <string_view>
+
+namespace assignment {
+
+namespace {
+
+[[noreturn]] void fail(long line, const std::string &what)
+{
+    throw std::runtime_error("line " + std::to_string(line) + ": " + what);
+}
+
+std::vector<std::string_view> splitWords(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; };
+    std::size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && isSpace(text[at]))
+            ++at;
+        const std::size_t start = at;
+        while (at < text.size() && !isSpace(text[at]))
+            ++at;
+        if (at > start)
+            words.push_back(text.substr(start, at - start));
+    }
+    return words;
+}
+
+enum class Parsed { Number, NotNumber, OutOfRange };
+
+Parsed parseInteger(std::string_view word, std::int64_t &value)
+{
+    if (word.size() > 1 && word[0] == '+' && word[1] != '-')
+        word.remove_prefix(1);
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (end != word.data() + word.size() || error == std::errc::invalid_argument)
+        return Parsed::NotNumber;
+    return error == std::errc::result_out_of_range ? Parsed::OutOfRange : Parsed::Number;
+}
+
+std::string quoted(std::string_view word)
+{
+    return "'" + std::string(word) + "'";
+}
+
+// Reads the next line that is not blank; false at the end of the input.
+bool nextWords(std::istream &in, long &line, std::string &text, std::vector<std::string_view> &words)
+{
+    while (std::getline(in, text)) {
+        ++line;
+        words = splitWords(text);
+        if (!words.empty())
+            return true;
+    }
+    return false;
+}
+
+int readSize(std::string_view word, long line)
+{
+    std::int64_t value = 0;
+    const Parsed parsed = parseInteger(word, value);
+    if (parsed == Parsed::NotNumber)
+        fail(line, quoted(word) + " is not a size");
+    if (word[0] == '-' && (parsed == Parsed::OutOfRange || value < 0))
+        fail(line, "size " + std::string(word) + " is negative");
+    if (parsed == Parsed::OutOfRange || value > std::numeric_limits<int>::max())
+        fail(line, "size " + std::string(word) + " is too large");
+    return static_cast<int>(value);
+}
+
+} // namespace
+
+TextMatrix readMatrix(std::istream &in)
+{
+    TextMatrix m;
+    long line = 0;
+    std::string text;
+    std::vector<std::string_view> words;
+    if (!nextWords(in, line, text, words))
+        fail(line + 1, "the size 'rows cols' is missing");
+    if (words.size() != 2)
+        fail(line, "expected the size as 'rows cols', found " + std::to_string(words.size()) + " values");
+    const long sizeLine = line;
+    m.rows = readSize(words[0], line);
+    m.cols = readSize(words[1], line);
+
+    const std::int64_t limit = Solver::costLimit(m.rows, m.cols);
+    bool anyForbidden = false;
+    for (int row = 0; row < m.rows && m.cols > 0; ++row) {
+        if (!nextWords(in, line, text, words))
+            fail(line + 1, "the matrix ends after " + std::to_string(row) + " of " + std::to_string(m.rows)
+                               + " rows");
+        if (words.size() != static_cast<std::size_t>(m.cols))
+            fail(line, "expected " + std::to_string(m.cols) + " values, found " + std::to_string(words.size()));
+        for (std::string_view word : words) {
+            std::int64_t value = 0;
+            const bool isForbidden = word == "x";
+            if (!isForbidden) {
+                const Parsed parsed = parseInteger(word, value);
+                if (parsed == Parsed::NotNumber)
+                    fail(line, quoted(word) + " is neither an integer nor x");
+                if (parsed == Parsed::OutOfRange || value < -limit || value > limit)
+                    fail(line, "cost " + std::string(word) + " is too large: a " + std::to_string(m.rows) + " x "
+                                   + std::to_string(m.cols) + " matrix takes costs from " + std::to_string(-limit)
+                                   + " to " + std::to_string(limit));
+            }
+            anyForbidden = anyForbidden || isForbidden;
+            m.cost.push_back(value);
+            m.forbidden.push_back(isForbidden ? 1 : 0);
+        }
+    }
+    if (nextWords(in, line, text, words))
+        fail(line, "more rows than the " + std::to_string(m.rows) + " given on line " + std::to_string(sizeLine));
+    if (!anyForbidden)
+        m.forbidden.clear();
+    return m;
+}
+
+TextMatrix readMatrix(const std::string &text)
+{
+    std::istringstream in(text);
+    return readMatrix(in);
+}
+
+} // namespace assignment
