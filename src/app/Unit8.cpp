@@ -1,5 +1,8 @@
 #include "Unit8.h"
 
+#include "Graphics.h"
+#include "TJPEGImage.h"
+
 TForm8 *Form8 = nullptr;
 
 TForm8::TForm8(TApplication *owner)
@@ -9,6 +12,25 @@ TForm8::TForm8(TApplication *owner)
     SetWindow(QStringLiteral("Form8"), 314, 221, 807, 598);
     OnClick = [this](TObject *sender) { close(sender); };
     OnKeyPress = [this](TObject *sender, QChar &key) { close1(sender, key); };
+
+    img1 = Create<TImage>(Client(), "img1", {0, 0, 598, 598});
+    img1->SetAlignLeft();
+    // A damaged picture leaves the splash without it; the program goes on.
+    TJPEGImage picture;
+    if (picture.LoadFromResource(QStringLiteral(":/splash.jpg")))
+        img1->SetPicture(picture.Image());
+
+    lbl1 = Create<TLabel>(Client(), "lbl1", {32, 376, 746, 77});
+    lbl1->SetTransparent(true);
+    lbl1->setFont(Tahoma(64, fsBold | fsItalic));
+    lbl1->SetFontColor(clBlue);
+    lbl1->SetCaption(QStringLiteral("Задача о назначениях"));
+
+    lbl2 = Create<TLabel>(Client(), "lbl2", {752, 576, 40, 23});
+    lbl2->SetTransparent(true);
+    lbl2->setFont(Tahoma(19));
+    lbl2->SetFontColor(clBlue);
+    lbl2->SetCaption(QStringLiteral("2014"));
 
     tmr1 = new TTimer(this, 5000);
     tmr1->setObjectName(QStringLiteral("tmr1"));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "TForm.h"
+#include "TImage.h"
+#include "TLabel.h"
 #include "TTimer.h"
 
 // The splash screen, shown once at start.
@@ -12,6 +14,9 @@ public:
     explicit TForm8(TApplication *owner);
 
     TTimer *tmr1;
+    TImage *img1;
+    TLabel *lbl1;
+    TLabel *lbl2;
 
     void close(TObject *sender);
     void close1(TObject *sender, QChar &key);

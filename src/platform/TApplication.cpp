@@ -114,8 +114,9 @@ void TApplication::Terminate()
         if (form->Modal())
             form->SetModalResult(mrCancel);
     }
-    // Queued, so that the messages already waiting are handled first.
-    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    // Queued, so that the messages already waiting are handled first; exit() rather than quit(),
+    // which would ask every window to close again.
+    QMetaObject::invokeMethod(this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 bool TApplication::Terminated() const

@@ -69,6 +69,9 @@ void TForm::SetWindow(const QString &caption, int left, int top, int width, int 
     const QMargins frame = m_borderless ? QMargins() : knownFrame;
     resize(width - frame.left() - frame.right(), height - frame.top() - frame.bottom());
     move(m_designPlace);
+    // Controls created next lay themselves out against the client's real size.
+    m_scroll->resize(size());
+    m_client->resize(size());
 }
 
 void TForm::SetBorderless()
@@ -199,7 +202,8 @@ void TForm::closeEvent(QCloseEvent *event)
 {
     // The title-bar button and Alt+F4 perform Close, which decides for itself what happens.
     event->ignore();
-    Close();
+    if (!m_owner->Terminated())
+        Close();
 }
 
 void TForm::keyPressEvent(QKeyEvent *event)

@@ -25,6 +25,13 @@ void TLabel::SetTransparent(bool transparent)
     setAttribute(Qt::WA_TranslucentBackground, transparent);
 }
 
+void TLabel::SetFontColor(const QColor &color)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, color);
+    setPalette(colours);
+}
+
 void TLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);

@@ -14,6 +14,7 @@ public:
 
     void SetCaption(const QString &caption);
     void SetTransparent(bool transparent);
+    void SetFontColor(const QColor &color);
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -1,0 +1,363 @@
+#include "SysUtils.h"
+#include "TApplication.h"
+#include "TForm.h"
+#include "TestMain.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Unit7.h"
+#include "Unit8.h"
+
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+void createForms()
+{
+    Application->CreateForm(Form1);
+    Application->CreateForm(Form2);
+    Application->CreateForm(Form3);
+    Application->CreateForm(Form4);
+    Application->CreateForm(Form5);
+    Application->CreateForm(Form6);
+    Application->CreateForm(Form7);
+    Application->CreateForm(Form8);
+}
+
+// Shows the task choice as the loop does at start, with the splash closed as soon as it is up.
+void showTaskChoice()
+{
+    QTimer::singleShot(0, [] { Form8->Close(); });
+    Form1->Show();
+}
+
+} // namespace
+
+class WindowsTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void titleComesFromProgramFileName_data();
+    void titleComesFromProgramFileName();
+    void exceptionTextEndsWithFullStop_data();
+    void exceptionTextEndsWithFullStop();
+
+    void windowsAreCreatedHiddenWithTheirDesign_data();
+    void windowsAreCreatedHiddenWithTheirDesign();
+    void firstCreatedWindowIsMainWindow();
+    void showOfHiddenWindowRunsOnShowBeforeItIsOnScreen();
+    void showOfVisibleWindowOnlyBringsItToFront();
+    void closeOfOtherWindowHidesIt();
+    void closeOfMainWindowEndsProgramAfterHandler();
+    void showModalRefusesVisibleWindow();
+    void showModalRefusesModalWindow();
+    void showModalDisablesOthersUntilClosed();
+    void showModalReactivatesPreviousWindow();
+    void terminateDuringModalLoopEndsItWithCancel();
+    void exceptionInHandlerIsShownAndProgramGoesOn();
+    void runDestroysWindowsLastCreatedFirst();
+    void startedMinimizedShowsMainWindowOnRestore();
+    void minimizingMainWindowMinimizesOpenWindows();
+    void returningLeavesPageAndWorkspaceBehind();
+
+private:
+    TApplication *m_application = nullptr;
+    QStringList m_messages;
+};
+
+void WindowsTest::init()
+{
+    m_application = new TApplication(QStringLiteral("/usr/local/bin/assignment"));
+    Application->Initialize();
+    m_messages.clear();
+    Application->SetMessageBoxHandler([this](const QString &caption, const QString &text) {
+        m_messages << caption + QLatin1Char('|') + text;
+    });
+    createForms();
+}
+
+void WindowsTest::cleanup()
+{
+    delete m_application;
+    m_application = nullptr;
+}
+
+void WindowsTest::titleComesFromProgramFileName_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain name") << "/usr/bin/assignment" << "assignment";
+    QTest::newRow("extension cut") << "/opt/Project1.exe" << "Project1";
+    QTest::newRow("cut from first dot") << "/tmp/MyApp.tar.gz" << "Myapp";
+    QTest::newRow("first kept, rest lowered") << "ASSIGNMENT" << "Assignment";
+    QTest::newRow("leading dot leaves nothing") << "/home/u/.hidden" << "";
+    QTest::newRow("cyrillic lowered") << "/x/ЗАДАЧА" << "Задача";
+}
+
+void WindowsTest::titleComesFromProgramFileName()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    QCOMPARE(TApplication::TitleFromFileName(file), title);
+}
+
+void WindowsTest::exceptionTextEndsWithFullStop_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letter") << "'' is not a valid integer value" << "'' is not a valid integer value.";
+    QTest::newRow("already a full stop") << "Размер задачи больше 500: расчёт невозможен."
+                                         << "Размер задачи больше 500: расчёт невозможен.";
+    QTest::newRow("digit sorts after") << "size 5" << "size 5.";
+    QTest::newRow("exclamation sorts before") << "stop!" << "stop!";
+    QTest::newRow("apostrophe sorts before") << "'x'" << "'x'";
+    QTest::newRow("slash sorts after") << "a/" << "a/.";
+    QTest::newRow("empty") << "" << "";
+}
+
+void WindowsTest::exceptionTextEndsWithFullStop()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, text);
+    QCOMPARE(TApplication::ExceptionText(message), text);
+}
+
+void WindowsTest::windowsAreCreatedHiddenWithTheirDesign_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("frame");
+    QTest::newRow("Form1") << 0 << "Form1" << QRect(209, 126, 1143, 665);
+    QTest::newRow("Form2") << 1 << "Form2" << QRect(192, 124, 1160, 667);
+    QTest::newRow("Form3") << 2 << "Form3" << QRect(192, 124, 1160, 667);
+    QTest::newRow("Form4") << 3 << "Form4" << QRect(192, 124, 1160, 667);
+    QTest::newRow("Form5") << 4 << "Form5" << QRect(192, 124, 1160, 667);
+    QTest::newRow("Form6") << 5 << "Form6" << QRect(171, 358, 1160, 667);
+    QTest::newRow("Form7") << 6 << "Form7" << QRect(225, 329, 1279, 667);
+    QTest::newRow("Form8") << 7 << "Form8" << QRect(314, 221, 807, 598);
+}
+
+void WindowsTest::windowsAreCreatedHiddenWithTheirDesign()
+{
+    QFETCH(int, index);
+    QFETCH(QString, caption);
+    QFETCH(QRect, frame);
+    TForm *form = Application->Forms().at(size_t(index));
+    QVERIFY(!form->isVisible());
+    QCOMPARE(form->objectName(), caption);
+    QCOMPARE(form->windowTitle(), caption);
+    // Without a desktop frame the outer size is the client size.
+    QCOMPARE(form->geometry(), frame);
+}
+
+void WindowsTest::firstCreatedWindowIsMainWindow()
+{
+    QCOMPARE(Application->Forms().size(), size_t(8));
+    QCOMPARE(Application->MainForm(), static_cast<TForm *>(Form1));
+    QVERIFY(Form8->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(!(Form1->windowFlags() & Qt::FramelessWindowHint));
+}
+
+void WindowsTest::showOfHiddenWindowRunsOnShowBeforeItIsOnScreen()
+{
+    int shows = 0;
+    bool onScreenDuringShow = true;
+    Form2->OnShow = [&](TObject *sender) {
+        ++shows;
+        onScreenDuringShow = Form2->isVisible();
+        QCOMPARE(sender, static_cast<TObject *>(Form2));
+    };
+    Form2->Show();
+    QCOMPARE(shows, 1);
+    QVERIFY(!onScreenDuringShow);
+    QVERIFY(Form2->isVisible());
+    Form2->Show();
+    QCOMPARE(shows, 1);
+}
+
+void WindowsTest::showOfVisibleWindowOnlyBringsItToFront()
+{
+    showTaskChoice();
+    Form2->Show();
+    QVERIFY(QTest::qWaitForWindowActive(Form2));
+    Form1->Show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(Form2->isVisible());
+    QVERIFY(!Form8->isVisible());
+}
+
+void WindowsTest::closeOfOtherWindowHidesIt()
+{
+    Form3->Show();
+    Form3->Close();
+    QVERIFY(!Form3->isVisible());
+    Form3->Close();
+    QVERIFY(!Form3->isVisible());
+    QVERIFY(!Application->Terminated());
+
+    // The title-bar close button hides the window and the program goes on.
+    Form4->Show();
+    QVERIFY(!Form4->close());
+    QVERIFY(!Form4->isVisible());
+    QVERIFY(!Application->Terminated());
+}
+
+void WindowsTest::closeOfMainWindowEndsProgramAfterHandler()
+{
+    showTaskChoice();
+    Form1->Close();
+    QVERIFY(Application->Terminated());
+    // Not hidden first: the windows leave the screen as they are destroyed.
+    QVERIFY(Form1->isVisible());
+}
+
+void WindowsTest::showModalRefusesVisibleWindow()
+{
+    Form2->Show();
+    QVERIFY_THROWS_EXCEPTION(EInvalidOperation, Form2->ShowModal());
+    QVERIFY(Form2->isVisible());
+    QVERIFY(!Form2->Modal());
+}
+
+void WindowsTest::showModalRefusesModalWindow()
+{
+    bool refused = false;
+    QTimer::singleShot(0, [&] {
+        try {
+            Form8->ShowModal();
+        } catch (const EInvalidOperation &error) {
+            refused = error.Message == QLatin1String("Cannot make a visible window modal");
+        }
+        Form8->Close();
+    });
+    QCOMPARE(Form8->ShowModal(), mrCancel);
+    QVERIFY(refused);
+}
+
+void WindowsTest::showModalDisablesOthersUntilClosed()
+{
+    showTaskChoice();
+    Form2->Show();
+    bool othersDisabled = false;
+    bool modalVisible = false;
+    QTimer::singleShot(0, [&] {
+        othersDisabled = !Form1->isEnabled() && !Form2->isEnabled() && Form3->isEnabled();
+        modalVisible = Form8->isVisible() && Form8->Modal();
+        Form8->Close();
+    });
+    QCOMPARE(Form8->ShowModal(), mrCancel);
+    QVERIFY(othersDisabled);
+    QVERIFY(modalVisible);
+    QVERIFY(!Form8->isVisible());
+    QVERIFY(!Form8->Modal());
+    QVERIFY(Form1->isEnabled());
+    QVERIFY(Form2->isEnabled());
+    // A later Close of the hidden window changes nothing.
+    Form8->Close();
+    QVERIFY(!Form8->isVisible());
+    QVERIFY(!Application->Terminated());
+}
+
+void WindowsTest::showModalReactivatesPreviousWindow()
+{
+    showTaskChoice();
+    Form2->Show();
+    QVERIFY(QTest::qWaitForWindowActive(Form2));
+    QTimer::singleShot(0, [] { Form8->SetModalResult(7); });
+    QCOMPARE(Form8->ShowModal(), 7);
+    QVERIFY(QTest::qWaitForWindowActive(Form2));
+}
+
+void WindowsTest::terminateDuringModalLoopEndsItWithCancel()
+{
+    QTimer::singleShot(0, [] { Application->Terminate(); });
+    QCOMPARE(Form8->ShowModal(), mrCancel);
+    QVERIFY(!Form8->isVisible());
+}
+
+void WindowsTest::exceptionInHandlerIsShownAndProgramGoesOn()
+{
+    bool after = false;
+    Form2->OnShow = [&](TObject *) {
+        throw EConvertError(QStringLiteral("'x' is not a valid integer value"));
+        after = true;
+    };
+    Form2->Show();
+    QCOMPARE(m_messages, QStringList{QStringLiteral("assignment|'x' is not a valid integer value.")});
+    QVERIFY(!after);
+    // The handler's failure does not stop the operation that fired it.
+    QVERIFY(Form2->isVisible());
+}
+
+void WindowsTest::runDestroysWindowsLastCreatedFirst()
+{
+    QStringList destroyed;
+    for (TForm *form : Application->Forms()) {
+        const QString name = form->objectName();
+        connect(form, &QObject::destroyed, this, [&destroyed, name] { destroyed << name; });
+    }
+    QTimer::singleShot(0, [] { Form8->Close(); });
+    QTimer::singleShot(0, [] { Form5->Show(); });
+    QTimer::singleShot(0, [] { Form1->btn1->click(); });
+    QCOMPARE(Application->Run(), 0);
+    QCOMPARE(destroyed, (QStringList{"Form8", "Form7", "Form6", "Form5", "Form4", "Form3", "Form2", "Form1"}));
+    QVERIFY(Application->Forms().empty());
+}
+
+void WindowsTest::startedMinimizedShowsMainWindowOnRestore()
+{
+    Application->SetStartMode(TApplication::StartMode::Minimized);
+    bool hiddenAtStart = false;
+    bool splashOnRestore = false;
+    QTimer::singleShot(0, [&] {
+        hiddenAtStart = !Form1->isVisible() && !Form8->isVisible();
+        QTimer::singleShot(0, [&] {
+            splashOnRestore = Form8->isVisible() && !Form1->isVisible();
+            Form8->Close();
+            QTimer::singleShot(0, [] { Form1->Close(); });
+        });
+        Application->Restore();
+    });
+    QCOMPARE(Application->Run(), 0);
+    QVERIFY(hiddenAtStart);
+    QVERIFY(splashOnRestore);
+}
+
+void WindowsTest::minimizingMainWindowMinimizesOpenWindows()
+{
+    showTaskChoice();
+    Form2->Show();
+    Form1->showMinimized();
+    QVERIFY(Form2->isMinimized());
+    QVERIFY(!Form3->isVisible());
+    Form1->showNormal();
+    QVERIFY(!Form2->isMinimized());
+    QVERIFY(Form2->isVisible());
+    QVERIFY(!Form3->isVisible());
+}
+
+void WindowsTest::returningLeavesPageAndWorkspaceBehind()
+{
+    showTaskChoice();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    Form1->rg1->Item(0)->click();
+    QVERIFY(QTest::qWaitForWindowActive(Form2));
+    Form5->Show();
+    QVERIFY(QTest::qWaitForWindowActive(Form5));
+    Form1->Show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(Form2->isVisible());
+    QVERIFY(Form5->isVisible());
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form1));
+}
+
+ASSIGNMENT_TEST_MAIN(WindowsTest)
+#include "WindowsTest.moc"

@@ -1,0 +1,218 @@
+#include "TApplication.h"
+#include "TestMain.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Unit7.h"
+#include "Unit8.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <functional>
+
+class SplashTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void splashHasItsDesign();
+    void onlySplashIsOnScreenWhileItIsUp();
+    void timerClosesSplashFiveSecondsAfterCreation();
+    void clickOnOwnSurfaceClosesIt_data();
+    void clickOnOwnSurfaceClosesIt();
+    void keyThatTypesCharacterClosesIt_data();
+    void keyThatTypesCharacterClosesIt();
+    void closingKeyDoesNotReachTaskChoice();
+    void laterClosesChangeNothing();
+
+private:
+    // Shows the task choice, which puts the splash up; `whileUp` runs inside the splash's modal loop.
+    void showTaskChoice(const std::function<void()> &whileUp);
+
+    TApplication *m_application = nullptr;
+    QElapsedTimer m_sinceCreation;
+};
+
+void SplashTest::init()
+{
+    m_application = new TApplication(QStringLiteral("assignment"));
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    Application->CreateForm(Form2);
+    Application->CreateForm(Form3);
+    Application->CreateForm(Form4);
+    Application->CreateForm(Form5);
+    Application->CreateForm(Form6);
+    Application->CreateForm(Form7);
+    Application->CreateForm(Form8);
+    m_sinceCreation.start();
+}
+
+void SplashTest::cleanup()
+{
+    delete m_application;
+    m_application = nullptr;
+}
+
+void SplashTest::showTaskChoice(const std::function<void()> &whileUp)
+{
+    QTimer::singleShot(0, [whileUp] {
+        QVERIFY(QTest::qWaitForWindowExposed(Form8));
+        whileUp();
+    });
+    Form1->Show();
+}
+
+void SplashTest::splashHasItsDesign()
+{
+    QCOMPARE(Form8->geometry(), QRect(314, 221, 807, 598));
+    QCOMPARE(Form8->img1->geometry(), QRect(0, 0, 598, 598));
+    QCOMPARE(Form8->img1->Picture().size(), QSize(800, 600));
+    QCOMPARE(Form8->lbl1->pos(), QPoint(32, 376));
+    QCOMPARE(Form8->lbl2->pos(), QPoint(752, 576));
+    QCOMPARE(Form8->lbl1->text(), QStringLiteral("Задача о назначениях"));
+    QCOMPARE(Form8->lbl2->text(), QStringLiteral("2014"));
+    QVERIFY(Form8->tmr1->isActive());
+    QCOMPARE(Form8->tmr1->interval(), 5000);
+}
+
+void SplashTest::onlySplashIsOnScreenWhileItIsUp()
+{
+    QStringList onScreen;
+    showTaskChoice([&] {
+        for (TForm *form : Application->Forms()) {
+            if (form->isVisible())
+                onScreen << form->objectName();
+        }
+        Form8->Close();
+    });
+    QCOMPARE(onScreen, QStringList{"Form8"});
+    QVERIFY(Form1->isVisible());
+    QVERIFY(!Form8->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form1->btn1));
+}
+
+void SplashTest::timerClosesSplashFiveSecondsAfterCreation()
+{
+    // The splash comes up late; the timer counts from the creation all the same.
+    QTest::qWait(1500);
+    QElapsedTimer sinceShown;
+    sinceShown.start();
+    Form1->Show();
+    const qint64 created = m_sinceCreation.elapsed();
+    const qint64 shown = sinceShown.elapsed();
+    QVERIFY2(created >= 4900 && created < 6500, qPrintable(QString::number(created)));
+    QVERIFY2(shown < 4500, qPrintable(QString::number(shown)));
+    QVERIFY(Form1->isVisible());
+    QVERIFY(!Form8->isVisible());
+}
+
+void SplashTest::clickOnOwnSurfaceClosesIt_data()
+{
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("release");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("strip") << QPoint(700, 200) << QPoint(700, 200) << int(Qt::LeftButton) << true;
+    QTest::newRow("strip below the title") << QPoint(650, 520) << QPoint(650, 520) << int(Qt::LeftButton) << true;
+    QTest::newRow("strip, released over the picture") << QPoint(700, 100) << QPoint(100, 100) << int(Qt::LeftButton)
+                                                       << true;
+    QTest::newRow("strip, right button") << QPoint(700, 200) << QPoint(700, 200) << int(Qt::RightButton) << false;
+    QTest::newRow("picture") << QPoint(300, 300) << QPoint(300, 300) << int(Qt::LeftButton) << false;
+    QTest::newRow("title over the picture") << QPoint(100, 400) << QPoint(100, 400) << int(Qt::LeftButton) << false;
+    QTest::newRow("title over the strip") << QPoint(620, 400) << QPoint(620, 400) << int(Qt::LeftButton) << false;
+    QTest::newRow("year") << QPoint(770, 585) << QPoint(770, 585) << int(Qt::LeftButton) << false;
+}
+
+void SplashTest::clickOnOwnSurfaceClosesIt()
+{
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, release);
+    QFETCH(int, button);
+    QFETCH(bool, closes);
+    bool closedByClick = false;
+    showTaskChoice([&] {
+        QWidget *target = Form8->Client()->childAt(press);
+        if (!target)
+            target = Form8->Client();
+        const Qt::MouseButton pressed = Qt::MouseButton(button);
+        QTest::mousePress(target, pressed, {}, target->mapFrom(Form8->Client(), press));
+        QTest::mouseRelease(target, pressed, {}, target->mapFrom(Form8->Client(), release));
+        closedByClick = Form8->ModalResult() == mrCancel;
+        Form8->Close();
+    });
+    QCOMPARE(closedByClick, closes);
+}
+
+void SplashTest::keyThatTypesCharacterClosesIt_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("letter") << int(Qt::Key_A) << 0 << "a" << true;
+    QTest::newRow("accented letter") << int(Qt::Key_Ecircumflex) << 0 << "ê" << true;
+    QTest::newRow("digit") << int(Qt::Key_7) << 0 << "7" << true;
+    QTest::newRow("punctuation") << int(Qt::Key_Comma) << 0 << "," << true;
+    QTest::newRow("space") << int(Qt::Key_Space) << 0 << " " << true;
+    QTest::newRow("enter") << int(Qt::Key_Return) << 0 << "\r" << true;
+    QTest::newRow("esc") << int(Qt::Key_Escape) << 0 << "\x1b" << true;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << 0 << "\b" << true;
+    QTest::newRow("ctrl with a letter") << int(Qt::Key_C) << int(Qt::ControlModifier) << "\x03" << true;
+    QTest::newRow("tab") << int(Qt::Key_Tab) << 0 << "\t" << false;
+    QTest::newRow("arrow") << int(Qt::Key_Left) << 0 << "" << false;
+    QTest::newRow("function key") << int(Qt::Key_F5) << 0 << "" << false;
+    QTest::newRow("shift alone") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << "" << false;
+    QTest::newRow("ctrl alone") << int(Qt::Key_Control) << int(Qt::ControlModifier) << "" << false;
+    QTest::newRow("alt alone") << int(Qt::Key_Alt) << int(Qt::AltModifier) << "" << false;
+    QTest::newRow("alt with a letter") << int(Qt::Key_X) << int(Qt::AltModifier) << "x" << false;
+}
+
+void SplashTest::keyThatTypesCharacterClosesIt()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(bool, closes);
+    bool closedByKey = false;
+    showTaskChoice([&] {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+        QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : Form8, &press);
+        closedByKey = Form8->ModalResult() == mrCancel;
+        Form8->Close();
+    });
+    QCOMPARE(closedByKey, closes);
+}
+
+void SplashTest::closingKeyDoesNotReachTaskChoice()
+{
+    showTaskChoice([] { QTest::keyClick(Form8, Qt::Key_Space); });
+    QVERIFY(!Form8->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    // A space that reached the focused "Выход" would have ended the program.
+    QVERIFY(!Application->Terminated());
+}
+
+void SplashTest::laterClosesChangeNothing()
+{
+    showTaskChoice([] { QTest::keyClick(Form8, Qt::Key_A); });
+    Form8->tmr1->OnTimer(Form8->tmr1);
+    QChar key = QLatin1Char('b');
+    Form8->close1(Form8, key);
+    QCOMPARE(key, QLatin1Char('b'));
+    QVERIFY(!Form8->isVisible());
+    QVERIFY(Form1->isVisible());
+    QVERIFY(!Application->Terminated());
+    QCOMPARE(Form8->ModalResult(), mrCancel);
+}
+
+ASSIGNMENT_TEST_MAIN(SplashTest)
+#include "SplashTest.moc"
