@@ -1,13 +1,6 @@
 #include "MatrixGrid.h"
 #include "TApplication.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
 #include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
-#include "Unit8.h"
 
 #include <QApplication>
 
@@ -85,14 +78,8 @@ int main(int argc, char **argv)
 
     TApplication application;
     Application->Initialize();
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form3);
-    Application->CreateForm(Form4);
+    // The classical workspace alone: nothing measured here leaves it.
     Application->CreateForm(Form5);
-    Application->CreateForm(Form6);
-    Application->CreateForm(Form7);
-    Application->CreateForm(Form8);
     // A message box would stop the run: Calculate is expected to succeed on every grid here.
     Application->SetMessageBoxHandler([](const QString &, const QString &text) {
         std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
