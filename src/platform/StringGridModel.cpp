@@ -29,15 +29,15 @@ auto cellPosition(Cells &cells, int column)
 
 } // namespace
 
-bool StringGridModel::isCell(const QModelIndex &index) const
-{
-    return index.isValid() && index.model() == this && index.row() < m_rowCount && index.column() < m_columnCount;
-}
-
 StringGridModel::StringGridModel(int maxCount, QObject *parent)
     : QAbstractTableModel(parent)
     , m_maxCount(maxCount)
 {
+}
+
+bool StringGridModel::isCell(const QModelIndex &index) const
+{
+    return index.isValid() && index.model() == this && index.row() < m_rowCount && index.column() < m_columnCount;
 }
 
 int StringGridModel::rowCount(const QModelIndex &parent) const
@@ -95,36 +95,28 @@ int StringGridModel::clampCount(int count) const
 
 void StringGridModel::setColumnCount(int count)
 {
-    count = clampCount(count);
-    if (count == m_columnCount)
-        return;
-    flushChanges();
-    if (count > m_columnCount) {
-        beginInsertColumns(QModelIndex(), m_columnCount, count - 1);
-        m_columnCount = count;
-        endInsertColumns();
-    } else {
-        beginRemoveColumns(QModelIndex(), count, m_columnCount - 1);
-        m_columnCount = count;
-        endRemoveColumns();
-    }
+    changeCount(m_columnCount, count, &StringGridModel::beginInsertColumns, &StringGridModel::endInsertColumns,
+                &StringGridModel::beginRemoveColumns, &StringGridModel::endRemoveColumns);
 }
 
 void StringGridModel::setRowCount(int count)
 {
+    changeCount(m_rowCount, count, &StringGridModel::beginInsertRows, &StringGridModel::endInsertRows,
+                &StringGridModel::beginRemoveRows, &StringGridModel::endRemoveRows);
+}
+
+void StringGridModel::changeCount(int &current, int count, Begin beginInsert, End endInsert, Begin beginRemove,
+                                  End endRemove)
+{
     count = clampCount(count);
-    if (count == m_rowCount)
+    if (count == current)
         return;
     flushChanges();
-    if (count > m_rowCount) {
-        beginInsertRows(QModelIndex(), m_rowCount, count - 1);
-        m_rowCount = count;
-        endInsertRows();
-    } else {
-        beginRemoveRows(QModelIndex(), count, m_rowCount - 1);
-        m_rowCount = count;
-        endRemoveRows();
-    }
+    // Only the count changes: the texts stay stored, hidden or shown.
+    const bool growing = count > current;
+    (this->*(growing ? beginInsert : beginRemove))(QModelIndex(), std::min(count, current), std::max(count, current) - 1);
+    current = count;
+    (this->*(growing ? endInsert : endRemove))();
 }
 
 void StringGridModel::setEditable(bool editable)

@@ -40,13 +40,17 @@ public:
 
 private:
     using Cell = std::pair<int, QString>;
-    // One stored row: its non-empty texts by ascending column.
+    // One stored row: its non-empty texts by ascending column; a cleared row keeps its empty entry.
     struct Row
     {
         int row;
         std::vector<Cell> cells;
     };
 
+    using Begin = void (StringGridModel::*)(const QModelIndex &, int, int);
+    using End = void (StringGridModel::*)();
+
+    void changeCount(int &current, int count, Begin beginInsert, End endInsert, Begin beginRemove, End endRemove);
     bool isCell(const QModelIndex &index) const;
     const Row *findRow(int row) const;
     std::vector<Row>::iterator rowPosition(int row);

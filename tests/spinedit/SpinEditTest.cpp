@@ -251,6 +251,7 @@ void SpinEditTest::leavingRewritesIntegersOutsideTheBounds()
     QVERIFY(w.showActive());
 
     w.next->setFocus();
+    w.spin->interpretText();
 
     QVERIFY(w.next->hasFocus());
     QCOMPARE(w.spin->Text(), expected);
