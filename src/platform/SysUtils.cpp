@@ -1,5 +1,6 @@
 #include "SysUtils.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <random>
@@ -42,6 +43,36 @@ bool readDigits(const QString &text, qsizetype i, std::uint32_t base, std::uint3
 int fromTwosComplement(std::uint32_t bits)
 {
     return bits <= 0x7FFFFFFFu ? int(bits) : -int(~bits) - 1;
+}
+
+QString formatDecimal(long long value)
+{
+    char16_t digits[24];
+    char16_t *end = digits + std::size(digits);
+    char16_t *p = end;
+    unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
+                                             : static_cast<unsigned long long>(value);
+    do {
+        *--p = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--p = u'-';
+    return QString(reinterpret_cast<const QChar *>(p), end - p);
+}
+
+// Grids are full of small numbers: their texts are made once and shared by every cell that shows them.
+constexpr int sharedTexts = 1001;
+
+const std::array<QString, sharedTexts> &smallNumberTexts()
+{
+    static const std::array<QString, sharedTexts> texts = [] {
+        std::array<QString, sharedTexts> made;
+        for (int i = 0; i < sharedTexts; ++i)
+            made[std::size_t(i)] = formatDecimal(i);
+        return made;
+    }();
+    return texts;
 }
 
 std::mt19937 &generator()
@@ -108,18 +139,9 @@ int StrToInt(const QString &text)
 
 QString IntToStr(long long value)
 {
-    char16_t digits[24];
-    char16_t *end = digits + std::size(digits);
-    char16_t *p = end;
-    unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
-                                             : static_cast<unsigned long long>(value);
-    do {
-        *--p = char16_t(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0)
-        *--p = u'-';
-    return QString(reinterpret_cast<const QChar *>(p), end - p);
+    if (value >= 0 && value < sharedTexts)
+        return smallNumberTexts()[std::size_t(value)];
+    return formatDecimal(value);
 }
 
 void Randomize()

@@ -4,7 +4,6 @@
 #include "TSpinEdit.h"
 #include "TStringGrid.h"
 
-#include <array>
 #include <limits>
 
 namespace {
@@ -16,18 +15,6 @@ constexpr int defaultSize = 1;
 int countFor(int n)
 {
     return n == std::numeric_limits<int>::max() ? std::numeric_limits<int>::min() : n + 1;
-}
-
-// The texts a fill writes, made once: every cell showing a value shares its text.
-const QString &fillText(int value)
-{
-    static const std::array<QString, 100> texts = [] {
-        std::array<QString, 100> made;
-        for (int i = 0; i < int(made.size()); ++i)
-            made[std::size_t(i)] = IntToStr(i);
-        return made;
-    }();
-    return texts[std::size_t(value)];
 }
 
 } // namespace
@@ -55,7 +42,7 @@ void FillRandom(TStringGrid *grid)
     const int columns = grid->ColCount();
     for (int r = 1; r < rows; ++r) {
         for (int c = 1; c < columns; ++c)
-            grid->SetCell(c, r, fillText(Random(100)));
+            grid->SetCell(c, r, IntToStr(Random(100)));
     }
 }
 
