@@ -32,17 +32,9 @@ void resetAssignment(int rows, int cols)
 
 void showAssignment(TStringGrid *grid, int rows, int cols)
 {
-    // Runs of equal values share one text, so a large grid holds no copy of "0" per cell.
-    int shownValue = 0;
-    QString text = IntToStr(shownValue);
     for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= cols; ++c) {
-            if (AssignmentMatrix[r][c] != shownValue) {
-                shownValue = AssignmentMatrix[r][c];
-                text = IntToStr(shownValue);
-            }
-            grid->SetCell(c, r, text);
-        }
+        for (int c = 1; c <= cols; ++c)
+            grid->SetCell(c, r, IntToStr(AssignmentMatrix[r][c]));
     }
 }
 
