@@ -40,9 +40,7 @@ void solveCase(benchmark::State &state, const BenchCase &c)
     state.counters["objective"] = static_cast<double>(s.objective);
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+bool registerCases()
 {
     for (const BenchCase &c : assignment::bench::benchCases()) {
         const std::string name = c.name + "/" + std::to_string(c.rows) + "x" + std::to_string(c.cols);
@@ -53,10 +51,11 @@ int main(int argc, char **argv)
             ->ComputeStatistics("min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); })
             ->ReportAggregatesOnly(true);
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return true;
 }
+
+const bool registered = registerCases();
+
+} // namespace
+
+BENCHMARK_MAIN();

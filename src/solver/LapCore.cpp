@@ -48,21 +48,17 @@ int blockCount(int m)
     return (m + kBlock - 1) / kBlock;
 }
 
-// Distances from a row: its reduced costs c(i, j) - v(j). Returns the smallest key.
-template <typename Cost>
-ASSIGNMENT_ROW_SCAN std::int64_t startRow(const Cost *row, const std::int64_t *v, std::int64_t *distance, int *pred,
-                             std::int64_t *blockMin, int m, int i)
+// Runs keyOf over the columns block by block; keyOf stores what it computes for column j and
+// returns its key. Notes each block's smallest key and returns the smallest of all.
+template <typename KeyOf>
+inline std::int64_t scanByBlocks(int m, std::int64_t *blockMin, KeyOf keyOf)
 {
     std::int64_t best = kInfinity;
     for (int j0 = 0, b = 0; j0 < m; j0 += kBlock, ++b) {
         const int j1 = std::min(m, j0 + kBlock);
         std::int64_t least = kInfinity;
         for (int j = j0; j < j1; ++j) {
-            const Cost c = row[j];
-            const std::int64_t d = allowed(c) ? usable(c) - v[j] : kInfinity;
-            distance[j] = d;
-            pred[j] = i;
-            const std::int64_t key = todoKey(d);
+            const std::int64_t key = keyOf(j);
             least = key < least ? key : least;
         }
         blockMin[b] = least;
@@ -76,48 +72,42 @@ template <typename Cost>
 ASSIGNMENT_ROW_SCAN std::int64_t reducedRow(const Cost *row, const std::int64_t *v, std::int64_t *reduced,
                                             std::int64_t *blockMin, int m)
 {
-    std::int64_t best = kInfinity;
-    for (int j0 = 0, b = 0; j0 < m; j0 += kBlock, ++b) {
-        const int j1 = std::min(m, j0 + kBlock);
-        std::int64_t least = kInfinity;
-        for (int j = j0; j < j1; ++j) {
-            const Cost c = row[j];
-            const std::int64_t r = allowed(c) ? usable(c) - v[j] : kInfinity;
-            reduced[j] = r;
-            const std::int64_t key = todoKey(r);
-            least = key < least ? key : least;
-        }
-        blockMin[b] = least;
-        best = least < best ? least : best;
-    }
-    return best;
+    return scanByBlocks(m, blockMin, [&](int j) {
+        const Cost c = row[j];
+        reduced[j] = allowed(c) ? usable(c) - v[j] : kInfinity;
+        return todoKey(reduced[j]);
+    });
+}
+
+// Distances from a free row i: its reduced costs, all reached from i. Returns the smallest key.
+template <typename Cost>
+ASSIGNMENT_ROW_SCAN std::int64_t startRow(const Cost *row, const std::int64_t *v, std::int64_t *distance, int *pred,
+                                          std::int64_t *blockMin, int m, int i)
+{
+    return scanByBlocks(m, blockMin, [&](int j) {
+        const Cost c = row[j];
+        distance[j] = allowed(c) ? usable(c) - v[j] : kInfinity;
+        pred[j] = i;
+        return todoKey(distance[j]);
+    });
 }
 
 // Relaxes the edges of row i, reached at h + c(i, j) - v(j), and returns the smallest key over the
 // columns still open.
 template <typename Cost>
 ASSIGNMENT_ROW_SCAN std::int64_t relaxRow(const Cost *row, const std::int64_t *v, std::int64_t *distance, int *pred,
-                             std::int64_t *blockMin, int m, int i, std::int64_t h)
+                                          std::int64_t *blockMin, int m, int i, std::int64_t h)
 {
-    std::int64_t best = kInfinity;
-    for (int j0 = 0, b = 0; j0 < m; j0 += kBlock, ++b) {
-        const int j1 = std::min(m, j0 + kBlock);
-        std::int64_t least = kInfinity;
-        for (int j = j0; j < j1; ++j) {
-            const Cost c = row[j];
-            const std::int64_t candidate = usable(c) - v[j] + h;
-            const std::int64_t old = distance[j];
-            const bool better = allowed(c) & (candidate < old);
-            const std::int64_t now = better ? candidate : old;
-            distance[j] = now;
-            pred[j] = better ? i : pred[j];
-            const std::int64_t key = todoKey(now);
-            least = key < least ? key : least;
-        }
-        blockMin[b] = least;
-        best = least < best ? least : best;
-    }
-    return best;
+    return scanByBlocks(m, blockMin, [&](int j) {
+        const Cost c = row[j];
+        const std::int64_t candidate = usable(c) - v[j] + h;
+        const std::int64_t old = distance[j];
+        const bool better = allowed(c) & (candidate < old);
+        const std::int64_t now = better ? candidate : old;
+        distance[j] = now;
+        pred[j] = better ? i : pred[j];
+        return todoKey(now);
+    });
 }
 
 // Column minima over the rows seen so far. Among equal costs the first row at or after the
