@@ -232,7 +232,8 @@ bool LapCore::run(int n, int m, const Cost *cost)
             m_freeRows.push_back(i);
     }
 
-    // Bounds the price cuts of the row reduction, which also bounds how far any dual can fall.
+    // Bounds the price cuts of the row reduction, which also bounds how far any dual can fall
+    // (Solver::costLimit relies on it).
     std::int64_t budget = 128 * static_cast<std::int64_t>(n);
     for (int pass = 0; pass < 2 && !m_freeRows.empty(); ++pass)
         reduceFreeRows(cost, budget);

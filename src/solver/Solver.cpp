@@ -109,6 +109,9 @@ void releaseUnless(Vector &storage)
 
 } // namespace
 
+// With costs spread over R and n rows in the core, every dual stays within 131 n R (the row
+// reduction lowers at most 130 n prices, each by at most R) and every distance and sum of the search
+// within 400 n R. R is at most twice the limit, so 1024 (n + 1) times the limit keeps all below 2^63.
 std::int64_t Solver::costLimit(int rows, int cols)
 {
     const std::int64_t size = std::max({rows, cols, 0});

@@ -64,6 +64,8 @@ private slots:
     void spreadsAtStorageBoundariesStayExact_data();
     void spreadsAtStorageBoundariesStayExact();
     void sameMatrixAlwaysGivesSameSolution();
+    void largeInfeasibleMatricesAreReported_data();
+    void largeInfeasibleMatricesAreReported();
     void degenerateMatricesAreSolved_data();
     void degenerateMatricesAreSolved();
     void costsBeyondLimitAreRejected_data();
@@ -216,6 +218,37 @@ void SolverTest::sameMatrixAlwaysGivesSameSolution()
     QVERIFY(sameSolution(again, first));
     QVERIFY(sameSolution(elsewhere, first));
     QVERIFY(sameSolution(solveMatrix(fresh, wide), firstWide));
+}
+
+void SolverTest::largeInfeasibleMatricesAreReported_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<int>("crowd");
+
+    // The first crowd rows (or, when tall, columns) may only use crowd - 1 partners.
+    QTest::newRow("300 x 300, 100 rows share 99 columns") << 300 << 300 << 100;
+    QTest::newRow("300 x 300, 300 rows share 299 columns") << 300 << 300 << 300;
+    QTest::newRow("100 x 300, 50 rows share 49 columns") << 100 << 300 << 50;
+    QTest::newRow("300 x 100, 50 columns share 49 rows") << 300 << 100 << 50;
+}
+
+void SolverTest::largeInfeasibleMatricesAreReported()
+{
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(int, crowd);
+
+    TestMatrix m = randomMatrix(rows, cols, 0, 1000, 0, 3);
+    m.forbidden.assign(m.cost.size(), 0);
+    for (int i = 0; i < rows; ++i) {
+        for (int j = 0; j < cols; ++j) {
+            const bool crowded = rows <= cols ? i < crowd && j >= crowd - 1 : j < crowd && i >= crowd - 1;
+            m.forbidden[static_cast<std::size_t>(i) * cols + j] = crowded ? 1 : 0;
+        }
+    }
+    Solver solver;
+    QVERIFY(isInfeasibleAnswer(solveMatrix(solver, m), rows));
 }
 
 void SolverTest::degenerateMatricesAreSolved_data()
