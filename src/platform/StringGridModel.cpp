@@ -3,6 +3,7 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -160,7 +161,7 @@ QString StringGridModel::text(int column, int row) const
     return it != stored->cells.end() && it->first == column ? it->second : QString();
 }
 
-void StringGridModel::setText(int column, int row, const QString &text)
+void StringGridModel::setText(int column, int row, QString text)
 {
     auto rowIt = rowPosition(row);
     const bool rowStored = rowIt != m_rows.end() && rowIt->row == row;
@@ -181,9 +182,9 @@ void StringGridModel::setText(int column, int row, const QString &text)
         if (cells.empty())
             m_rows.erase(rowIt);
     } else if (cellStored) {
-        cellIt->second = text;
+        cellIt->second = std::move(text);
     } else {
-        cells.insert(cellIt, Cell{column, text});
+        cells.insert(cellIt, Cell{column, std::move(text)});
         ++m_storedCount;
     }
     noteChanged(column, row, column);

@@ -30,7 +30,7 @@ public:
     bool editable() const;
 
     QString text(int column, int row) const;
-    void setText(int column, int row, const QString &text);
+    void setText(int column, int row, QString text);
     void clearRow(int row);
     qsizetype storedCount() const;
 

@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include <utility>
+
 namespace {
 
 constexpr int defaultColWidth = 64;
@@ -87,6 +89,11 @@ QString TStringGrid::Cells(int col, int row) const
 void TStringGrid::SetCell(int col, int row, const QString &text)
 {
     m_model->setText(col, row, text);
+}
+
+void TStringGrid::SetCell(int col, int row, QString &&text)
+{
+    m_model->setText(col, row, std::move(text));
 }
 
 void TStringGrid::ClearRow(int row)

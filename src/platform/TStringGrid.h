@@ -30,6 +30,7 @@ public:
     QString Cells(int col, int row) const;
     // The empty text removes the cell's entry.
     void SetCell(int col, int row, const QString &text);
+    void SetCell(int col, int row, QString &&text);
     // Empties every stored text of the row, in every column, beyond ColCount too.
     void ClearRow(int row);
     // The number of stored non-empty texts, shown or hidden.
