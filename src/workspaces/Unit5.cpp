@@ -30,6 +30,23 @@ void resetAssignment(int rows, int cols)
     }
 }
 
+CostTable storedCosts(int rows, int cols)
+{
+    CostTable table{rows, cols, {}};
+    table.cost.reserve(size_t(rows) * size_t(cols));
+    for (int r = 1; r <= rows; ++r)
+        table.cost.insert(table.cost.end(), &CostMatrix[r][1], &CostMatrix[r][1] + cols);
+    return table;
+}
+
+void storeAssignment(const assignment::Solution &solution)
+{
+    for (size_t r = 0; r < solution.columnOfRow.size(); ++r) {
+        if (solution.columnOfRow[r] >= 0)
+            AssignmentMatrix[r + 1][solution.columnOfRow[r] + 1] = 1;
+    }
+}
+
 void showAssignment(TStringGrid *grid, int rows, int cols)
 {
     for (int r = 1; r <= rows; ++r) {
@@ -108,11 +125,14 @@ void TForm5::Calculate()
     const int rows = strngrd1->RowCount() - 1;
     const int cols = strngrd1->ColCount() - 1;
     // The stores end at index 500; a larger grid is refused before anything is read or written.
-    if (rows > MaxProblemSize || cols > MaxProblemSize)
-        throw Exception(QStringLiteral("Размер задачи больше 500: расчёт невозможен."));
+    CheckProblemSize(strngrd1);
 
     loadCosts(strngrd1, rows, cols);
+    const assignment::Solution solution = SolveAssignment(storedCosts(rows, cols));
     resetAssignment(rows, cols);
+    storeAssignment(solution);
     edt1->setText(QString());
     showAssignment(strngrd2, rows, cols);
+    if (rows > 0 && cols > 0)
+        edt1->setText(IntToStr(solution.objective));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Calculation.h"
 #include "TBitBtn.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -7,10 +8,7 @@
 #include "TSpinEdit.h"
 #include "TStringGrid.h"
 
-// The largest problem the stores hold: indices run from 0 to this, index 0 unused.
-constexpr int MaxProblemSize = 500;
-
-// The costs read by Calculate and the assignment it shows, [row][column], for the whole process.
+// The costs read by Calculate and the assignment it shows, [row][column] from 1, for the whole process.
 extern int CostMatrix[MaxProblemSize + 1][MaxProblemSize + 1];
 extern int AssignmentMatrix[MaxProblemSize + 1][MaxProblemSize + 1];
 

@@ -1,7 +1,9 @@
 #include "Unit6.h"
 
+#include "Calculation.h"
 #include "Graphics.h"
 #include "MatrixGrid.h"
+#include "SysUtils.h"
 #include "Unit1.h"
 #include "WorkspaceControls.h"
 
@@ -29,6 +31,7 @@ TForm6::TForm6(TApplication *owner)
     strngrd2 = Create<TStringGrid>(Client(), "strngrd2", {624, 184, 465, 361});
 
     btn1 = createWorkspaceButton(Client(), "btn1", {504, 288, 105, 41}, WorkspaceButton::Calculate);
+    btn1->OnClick = [this](TObject *sender) { btn1Click(sender); };
     btn2 = createWorkspaceButton(Client(), "btn2", {504, 576, 129, 33}, WorkspaceButton::Clear);
     btn2->OnClick = [this](TObject *sender) { btn2Click(sender); };
     btn3 = createWorkspaceButton(Client(), "btn3", {688, 576, 329, 33}, WorkspaceButton::Return);
@@ -68,4 +71,15 @@ void TForm6::se2Change(TObject *)
     const int m = SizeValue(se2);
     SizeColumns(strngrd1, m);
     SizeColumns(strngrd2, m);
+}
+
+void TForm6::btn1Click(TObject *)
+{
+    CheckProblemSize(strngrd1);
+    const CostTable costs = ReadCosts(strngrd1);
+    if (costs.rows == 0 || costs.cols == 0)
+        return;
+    const assignment::Solution solution = SolveAssignment(costs);
+    ShowAssignment(strngrd2, solution, costs.rows, costs.cols);
+    edt1->setText(IntToStr(solution.objective));
 }

@@ -1,7 +1,9 @@
 #include "Unit7.h"
 
+#include "Calculation.h"
 #include "Graphics.h"
 #include "MatrixGrid.h"
+#include "SysUtils.h"
 #include "Unit1.h"
 #include "WorkspaceControls.h"
 
@@ -29,6 +31,7 @@ TForm7::TForm7(TApplication *owner)
     strngrd3 = Create<TStringGrid>(Client(), "strngrd3", {800, 184, 377, 321});
 
     btn1 = createWorkspaceButton(Client(), "btn1", {344, 552, 121, 41}, WorkspaceButton::Calculate);
+    btn1->OnClick = [this](TObject *sender) { btn1Click(sender); };
     btn2 = createWorkspaceButton(Client(), "btn2", {480, 552, 121, 41}, WorkspaceButton::Clear);
     btn2->OnClick = [this](TObject *sender) { btn2Click(sender); };
     btn3 = createWorkspaceButton(Client(), "btn3", {616, 552, 281, 41}, WorkspaceButton::Return);
@@ -75,4 +78,17 @@ void TForm7::se2Change(TObject *)
     SizeColumns(strngrd1, m);
     SizeColumns(strngrd2, m);
     SizeColumns(strngrd3, m);
+}
+
+void TForm7::btn1Click(TObject *)
+{
+    CheckProblemSize(strngrd1);
+    const CostTable costs = ReadCosts(strngrd1);
+    if (costs.rows == 0 || costs.cols == 0)
+        return;
+    const assignment::Solution solution = SolveAssignment(costs, ReadProhibitions(strngrd2, costs.rows, costs.cols));
+    if (!solution.feasible)
+        throw Exception(QStringLiteral("Допустимого назначения не существует: запреты не позволяют назначить всех."));
+    ShowAssignment(strngrd3, solution, costs.rows, costs.cols);
+    edt1->setText(IntToStr(solution.objective));
 }

@@ -38,6 +38,7 @@ public:
     void btn2Click(TObject *sender);
     void se1Change(TObject *sender);
     void se2Change(TObject *sender);
+    void btn1Click(TObject *sender);
 };
 
 extern TForm7 *Form7;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Solution.h"
+
+#include <cstdint>
+#include <vector>
+
+class TStringGrid;
+
+// The largest problem the workspaces calculate, in data rows and in data columns.
+constexpr int MaxProblemSize = 500;
+
+// The cost matrix of a grid's data cells, row by row.
+struct CostTable
+{
+    int rows = 0;
+    int cols = 0;
+    std::vector<std::int64_t> cost;
+};
+
+// Refuses a grid with more data rows or columns than the workspaces calculate.
+void CheckProblemSize(const TStringGrid *grid);
+
+// Reads every data cell by the integer text rule, row by row; the first other text raises EConvertError.
+CostTable ReadCosts(const TStringGrid *grid);
+
+// The pairs whose data cell holds "1" in the prohibitions grid, row by row in the shape of the costs.
+std::vector<std::uint8_t> ReadProhibitions(const TStringGrid *grid, int rows, int cols);
+
+// The optimal assignment of the costs, avoiding the prohibited pairs; one solver serves the whole program.
+assignment::Solution SolveAssignment(const CostTable &costs, const std::vector<std::uint8_t> &prohibited = {});
+
+// Writes 1 into the data cell of each chosen pair and 0 into every other data cell.
+void ShowAssignment(TStringGrid *grid, const assignment::Solution &solution, int rows, int cols);
