@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -94,6 +95,9 @@ void TForm::Show()
         if (m_owner->Terminated())
             return;
         m_scroll->resize(size());
+        // The desktop may activate a hidden window, which moves its focus on; the control that had it gets it back.
+        if (m_focusWhenHidden)
+            m_focusWhenHidden->setFocus(Qt::ActiveWindowFocusReason);
         show();
     }
     if (isMinimized())
@@ -222,6 +226,13 @@ void TForm::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMainForm())
         m_owner->MainWindowStateChanged(isMinimized());
+}
+
+void TForm::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        m_focusWhenHidden = focusWidget();
 }
 
 void TForm::resizeEvent(QResizeEvent *event)

@@ -4,6 +4,7 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 
 class QEventLoop;
@@ -49,6 +50,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -59,6 +61,7 @@ private:
     TApplication *m_owner;
     QScrollArea *m_scroll;
     QWidget *m_client;
+    QPointer<QWidget> m_focusWhenHidden;
     QEventLoop *m_modalLoop = nullptr;
     int m_modalResult = mrNone;
     QPoint m_designPlace;
