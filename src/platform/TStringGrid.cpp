@@ -1,9 +1,11 @@
 #include "TStringGrid.h"
 
 #include "StringGridModel.h"
+#include "TApplication.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <utility>
 
@@ -21,15 +23,33 @@ void setFixedSections(QHeaderView *header, int size)
     header->hide();
 }
 
-// A key that a classic grid hands to the cell editor: a printable character or Backspace.
-bool typesIntoCell(const QKeyEvent *event)
+bool typesPrintable(const QKeyEvent *event)
 {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    if (event->key() == Qt::Key_Backspace)
-        return true;
     const QString text = event->text();
     return !text.isEmpty() && text.front().isPrint();
+}
+
+// A key that a classic grid hands to the cell editor: a printable character or Backspace.
+bool typesIntoCell(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Backspace || typesPrintable(event);
+}
+
+// A key that a classic window receives as a character, control characters such as Enter and Escape included.
+bool typesCharacter(const QKeyEvent *event)
+{
+    if (event->text().isEmpty() || (event->modifiers() & Qt::AltModifier))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return false;
+    default:
+        return true;
+    }
 }
 
 } // namespace
@@ -121,6 +141,16 @@ int TStringGrid::Options() const
     return m_options;
 }
 
+int TStringGrid::Col() const
+{
+    return currentIndex().column();
+}
+
+int TStringGrid::Row() const
+{
+    return currentIndex().row();
+}
+
 bool TStringGrid::EditorMode() const
 {
     return state() == QAbstractItemView::EditingState;
@@ -133,6 +163,17 @@ StringGridModel *TStringGrid::Model() const
 
 void TStringGrid::keyPressEvent(QKeyEvent *event)
 {
+    if ((m_options & goEditing) == 0 && typesCharacter(event)) {
+        if (OnKeyPress) {
+            QChar key = event->text().front();
+            Application->Dispatch([&] { OnKeyPress(this, key); });
+        }
+        // A printable character means nothing more to a grid that takes no typing; control keys go on.
+        if (typesPrintable(event)) {
+            event->accept();
+            return;
+        }
+    }
     const bool editing = (m_options & goEditing) != 0 && state() != QAbstractItemView::EditingState;
     if (editing && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         // Enter opens the editor on the cell's text, all of it selected.
@@ -147,6 +188,15 @@ void TStringGrid::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void TStringGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    QTableView::mouseDoubleClickEvent(event);
+    // Only the double click itself fires, never its two presses; the press has made the cell current.
+    if (event->button() == Qt::LeftButton && cell.isValid() && cell == currentIndex())
+        Application->Notify(OnDblClick, this);
 }
 
 void TStringGrid::keyboardSearch(const QString &)

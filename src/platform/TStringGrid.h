@@ -39,14 +39,24 @@ public:
     void SetOptions(int options);
     int Options() const;
 
+    // The current cell; -1 while there is none.
+    int Col() const;
+    int Row() const;
+
     // Whether a cell's editor is open.
     bool EditorMode() const;
 
     // The model that shows the cell store.
     StringGridModel *Model() const;
 
+    // A double click on a cell, which is the current cell by then.
+    TNotifyEvent OnDblClick;
+    // A key that types a character on a grid without goEditing; on an editing grid such keys open the editor.
+    TKeyPressEvent OnKeyPress;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyboardSearch(const QString &search) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 

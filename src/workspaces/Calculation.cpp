@@ -28,7 +28,7 @@ std::vector<std::uint8_t> ReadProhibitions(const TStringGrid *grid, int rows, in
     std::vector<std::uint8_t> prohibited(size_t(rows) * size_t(cols), 0);
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= cols; ++c)
-            prohibited[size_t(r - 1) * size_t(cols) + size_t(c - 1)] = grid->Cells(c, r) == QLatin1String("1");
+            prohibited[size_t(r - 1) * size_t(cols) + size_t(c - 1)] = grid->Cells(c, r) == QLatin1String(ProhibitionMark);
     }
     return prohibited;
 }

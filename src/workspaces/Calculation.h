@@ -10,6 +10,9 @@ class TStringGrid;
 // The largest problem the workspaces calculate, in data rows and in data columns.
 constexpr int MaxProblemSize = 500;
 
+// The text of a prohibited pair in the prohibitions grid; an allowed pair's cell is empty.
+constexpr char ProhibitionMark[] = "1";
+
 // The cost matrix of a grid's data cells, row by row.
 struct CostTable
 {
@@ -24,7 +27,7 @@ void CheckProblemSize(const TStringGrid *grid);
 // Reads every data cell by the integer text rule, row by row; the first other text raises EConvertError.
 CostTable ReadCosts(const TStringGrid *grid);
 
-// The pairs whose data cell holds "1" in the prohibitions grid, row by row in the shape of the costs.
+// The pairs whose data cell holds the prohibition mark, row by row in the shape of the costs.
 std::vector<std::uint8_t> ReadProhibitions(const TStringGrid *grid, int rows, int cols);
 
 // The optimal assignment of the costs, avoiding the prohibited pairs; one solver serves the whole program.

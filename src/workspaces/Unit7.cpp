@@ -9,6 +9,21 @@
 
 TForm7 *Form7 = nullptr;
 
+namespace {
+
+// Prohibits the pair of the current data cell, or allows it again; number cells and the corner stay.
+void toggleProhibition(TStringGrid *grid)
+{
+    const int col = grid->Col();
+    const int row = grid->Row();
+    if (col < 1 || row < 1)
+        return;
+    const bool prohibited = grid->Cells(col, row) == QLatin1String(ProhibitionMark);
+    grid->SetCell(col, row, prohibited ? QString() : QString::fromLatin1(ProhibitionMark));
+}
+
+} // namespace
+
 TForm7::TForm7(TApplication *owner)
     : TForm(owner)
 {
@@ -28,6 +43,8 @@ TForm7::TForm7(TApplication *owner)
 
     strngrd1 = Create<TStringGrid>(Client(), "strngrd1", {16, 184, 369, 321});
     strngrd2 = Create<TStringGrid>(Client(), "strngrd2", {400, 184, 385, 321});
+    strngrd2->OnDblClick = [this](TObject *sender) { strngrd2DblClick(sender); };
+    strngrd2->OnKeyPress = [this](TObject *sender, QChar &key) { strngrd2KeyPress(sender, key); };
     strngrd3 = Create<TStringGrid>(Client(), "strngrd3", {800, 184, 377, 321});
 
     btn1 = createWorkspaceButton(Client(), "btn1", {344, 552, 121, 41}, WorkspaceButton::Calculate);
@@ -91,4 +108,15 @@ void TForm7::btn1Click(TObject *)
         throw Exception(QStringLiteral("Допустимого назначения не существует: запреты не позволяют назначить всех."));
     ShowAssignment(strngrd3, solution, costs.rows, costs.cols);
     edt1->setText(IntToStr(solution.objective));
+}
+
+void TForm7::strngrd2DblClick(TObject *)
+{
+    toggleProhibition(strngrd2);
+}
+
+void TForm7::strngrd2KeyPress(TObject *, QChar &key)
+{
+    if (key == QLatin1Char(' '))
+        toggleProhibition(strngrd2);
 }

@@ -39,6 +39,8 @@ public:
     void se1Change(TObject *sender);
     void se2Change(TObject *sender);
     void btn1Click(TObject *sender);
+    void strngrd2DblClick(TObject *sender);
+    void strngrd2KeyPress(TObject *sender, QChar &key);
 };
 
 extern TForm7 *Form7;
