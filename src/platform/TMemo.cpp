@@ -28,6 +28,8 @@ void TMemo::SetLines(const QStringList &lines)
 
 QStringList TMemo::Lines() const
 {
+    if (document()->isEmpty())
+        return {};
     return toPlainText().split(QLatin1Char('\n'));
 }
 

@@ -92,6 +92,7 @@ private slots:
     void enterAndEscStayInBox_data();
     void enterAndEscStayInBox();
     void longLineWrapsAtBoxWidth();
+    void emptiedBoxHasNoLines();
     void typedTextSurvivesLeavingAndReturning_data();
     void typedTextSurvivesLeavingAndReturning();
 
@@ -431,6 +432,18 @@ void PagesTest::longLineWrapsAtBoxWidth()
         QVERIFY(layout->lineAt(i).naturalTextWidth() <= box->viewport()->width());
     QVERIFY(!box->horizontalScrollBar()->isVisible());
     QVERIFY(!box->verticalScrollBar()->isVisible());
+}
+
+void PagesTest::emptiedBoxHasNoLines()
+{
+    auto *box = control<TMemo>(Form4, QStringLiteral("mmo1"));
+    QVERIFY(bringUp(Form4));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QCOMPARE(box->Lines(), QStringList());
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(box->Lines(), QStringList({"", ""}));
 }
 
 void PagesTest::typedTextSurvivesLeavingAndReturning_data()
