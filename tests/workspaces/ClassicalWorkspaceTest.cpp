@@ -18,15 +18,28 @@ QString notAnInteger(const QString &text)
     return QStringLiteral("'%1' is not a valid integer value.").arg(text);
 }
 
-// The assignment grid as a successful calculation leaves it for size n: numbers around zeros.
-QStringList zeroAssignment(int n)
+// The assignment store's entries [1..n, 1..n] as decimal texts, a row per string joined by "|".
+QStringList storedAssignment(int n)
 {
+    QStringList rows;
+    for (int r = 1; r <= n; ++r) {
+        QStringList cells;
+        for (int c = 1; c <= n; ++c)
+            cells << QString::number(AssignmentMatrix[r][c]);
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+QStringList numberedRows(const QStringList &dataRows)
+{
+    const int n = int(dataRows.size());
     QStringList header{QString()};
     for (int c = 1; c <= n; ++c)
         header << QString::number(c);
     QStringList rows{header.join(QLatin1Char('|'))};
     for (int r = 1; r <= n; ++r)
-        rows << (QStringList{QString::number(r)} + QStringList(n, QStringLiteral("0"))).join(QLatin1Char('|'));
+        rows << QString::number(r) + QLatin1Char('|') + dataRows[r - 1];
     return rows;
 }
 
@@ -45,7 +58,9 @@ private slots:
     void sizeNumbersBothGridsAndEmptiesObjectiveField();
     void fillWritesCostsAndClearEmptiesRowsBelowNumbers();
     void calculateOnCornerCellsReadsAndWritesNothing();
-    void calculateStoresCostsAndShowsZeroAssignment();
+    void calculateStoresCostsAndShowsCheapestAssignment();
+    void calculateFindsCheapestAssignmentOfTypedCosts_data();
+    void calculateFindsCheapestAssignmentOfTypedCosts();
     void calculateReadsIntegerTexts_data();
     void calculateReadsIntegerTexts();
     void calculateStopsAtFirstCellThatIsNoInteger_data();
@@ -140,28 +155,66 @@ void ClassicalWorkspaceTest::calculateOnCornerCellsReadsAndWritesNothing()
     QCOMPARE(AssignmentMatrix[1][1], staleAssignment);
 }
 
-void ClassicalWorkspaceTest::calculateStoresCostsAndShowsZeroAssignment()
+void ClassicalWorkspaceTest::calculateStoresCostsAndShowsCheapestAssignment()
 {
     setSize(QStringLiteral("3"));
     click(Form5->btn4);
-    typeIntoEdit(Form5->edt1, QStringLiteral("99"));
+    typeIntoEdit(Form5->edt1, QStringLiteral("typed"));
     const QStringList costs = shownRows(Form5->strngrd1);
 
     click(Form5->btn1);
     QCOMPARE(m_windows->messageTexts, QStringList());
-    QCOMPARE(shownRows(Form5->strngrd2), zeroAssignment(3));
     QCOMPARE(shownRows(Form5->strngrd1), costs);
-    QCOMPARE(Form5->edt1->text(), QString());
     checkCostsLoadedBefore(1, 4, 3);
-    for (int r = 1; r <= 3; ++r) {
-        for (int c = 1; c <= 3; ++c)
-            QCOMPARE(AssignmentMatrix[r][c], 0);
-    }
+    // The grid shows the store between its numbers, and the marked pairs cost the least of all six ways.
+    QCOMPARE(shownRows(Form5->strngrd2), numberedRows(storedAssignment(3)));
+    const CostRows cost = costsOf(Form5->strngrd1);
+    const qint64 cheapest = cheapestByTrial(cost);
+    QCOMPARE(markedTotal(Form5->strngrd2, cost), std::optional<qint64>(cheapest));
+    QCOMPARE(Form5->edt1->text(), QString::number(cheapest));
     // Entries outside the problem are not touched.
     for (const auto &[r, c] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 4}, {4, 1}, {4, 4}}) {
         QCOMPARE(CostMatrix[r][c], staleCost);
         QCOMPARE(AssignmentMatrix[r][c], staleAssignment);
     }
+}
+
+void ClassicalWorkspaceTest::calculateFindsCheapestAssignmentOfTypedCosts_data()
+{
+    QTest::addColumn<QStringList>("costs");
+    QTest::addColumn<QStringList>("assignment");
+    QTest::addColumn<QString>("objective");
+    // The six ways cost 6, 11, 5, 9, 7 and 6: taking the 0 of row 2 is dearer than 1 + 2 + 2.
+    QTest::newRow("cheapest cell not chosen")
+        << QStringList{"4|1|3", "2|0|5", "3|2|2"} << QStringList{"0|1|0", "1|0|0", "0|0|1"} << "5";
+    // -3, -5 and -2 are the row minima and stand in distinct columns, so nothing is cheaper.
+    QTest::newRow("negative and hexadecimal costs")
+        << QStringList{"10|$14|-3", "-0x5|7|0", "8|-2|6"} << QStringList{"0|0|1", "1|0|0", "0|1|0"} << "-10";
+    // Each row's minimum lies on the diagonal; its sum is beyond 32 bits.
+    QTest::newRow("objective beyond 32 bits")
+        << QStringList{"2147483646|2147483647|2147483647", "2147483647|2147483646|2147483647",
+                       "2147483647|2147483647|2147483646"}
+        << QStringList{"1|0|0", "0|1|0", "0|0|1"} << "6442450938";
+}
+
+void ClassicalWorkspaceTest::calculateFindsCheapestAssignmentOfTypedCosts()
+{
+    QFETCH(QStringList, costs);
+    QFETCH(QStringList, assignment);
+    QFETCH(QString, objective);
+    setSize(QStringLiteral("3"));
+    for (int r = 1; r <= 3; ++r) {
+        const QStringList cells = costs[r - 1].split(QLatin1Char('|'));
+        for (int c = 1; c <= 3; ++c)
+            typeIntoCell(Form5->strngrd1, c, r, cells[c - 1]);
+    }
+
+    click(Form5->btn1);
+    QCOMPARE(m_windows->messageTexts, QStringList());
+    QCOMPARE(dataRows(Form5->strngrd1), costs);
+    QCOMPARE(storedAssignment(3), assignment);
+    QCOMPARE(shownRows(Form5->strngrd2), numberedRows(assignment));
+    QCOMPARE(Form5->edt1->text(), objective);
 }
 
 void ClassicalWorkspaceTest::calculateReadsIntegerTexts_data()
@@ -257,7 +310,11 @@ void ClassicalWorkspaceTest::typingIntoNumberCellsDoesNotReachCalculate()
     QCOMPARE(CostMatrix[0][0], staleCost);
     QCOMPARE(CostMatrix[0][1], staleCost);
     QCOMPARE(CostMatrix[2][0], staleCost);
-    QCOMPARE(shownRows(Form5->strngrd2), zeroAssignment(2));
+    // Only the data cells are costs; the numbers around the assignment stay.
+    const CostRows cost = costsOf(Form5->strngrd1);
+    QCOMPARE(shownRows(Form5->strngrd2), numberedRows(storedAssignment(2)));
+    QCOMPARE(markedTotal(Form5->strngrd2, cost), std::optional<qint64>(cheapestByTrial(cost)));
+    QCOMPARE(Form5->edt1->text(), QString::number(cheapestByTrial(cost)));
 }
 
 void ClassicalWorkspaceTest::typedCostReachesCalculateWhenButtonIsClicked()
@@ -274,6 +331,7 @@ void ClassicalWorkspaceTest::typedCostReachesCalculateWhenButtonIsClicked()
     QCOMPARE(CostMatrix[1][2], 12);
     QCOMPARE(CostMatrix[2][1], 21);
     QCOMPARE(CostMatrix[2][2], 22);
+    QCOMPARE(Form5->edt1->text(), QStringLiteral("33"));
 }
 
 void ClassicalWorkspaceTest::sizesAboveFiveHundredAreRefusedUnchanged_data()
@@ -301,9 +359,11 @@ void ClassicalWorkspaceTest::sizesAboveFiveHundredAreRefusedUnchanged()
         QCOMPARE(m_windows->messageTexts, QStringList());
         QCOMPARE(CostMatrix[500][500], Form5->strngrd1->Cells(500, 500).toInt());
         QCOMPARE(CostMatrix[1][500], Form5->strngrd1->Cells(500, 1).toInt());
-        QCOMPARE(AssignmentMatrix[500][500], 0);
-        QCOMPARE(Form5->strngrd2->Cells(500, 500), QStringLiteral("0"));
-        QCOMPARE(Form5->edt1->text(), QString());
+        // One pair in every row and column, stored as shown, and its total in the objective field.
+        const std::optional<qint64> total = markedTotal(Form5->strngrd2, costsOf(Form5->strngrd1));
+        QVERIFY(total.has_value());
+        QCOMPARE(dataRows(Form5->strngrd2), storedAssignment(500));
+        QCOMPARE(Form5->edt1->text(), QString::number(*total));
         return;
     }
     QCOMPARE(m_windows->messageTexts, QStringList{tooLarge});

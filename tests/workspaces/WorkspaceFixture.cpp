@@ -18,6 +18,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 ProgramWindows::ProgramWindows()
     : m_application(new TApplication)
@@ -63,11 +65,36 @@ void typeSize(TSpinEdit *spinEdit, const QString &text)
         QTest::keyClicks(spinEdit, text);
 }
 
-void typeIntoCell(TStringGrid *grid, int col, int row, const QString &text)
+QPoint cellCenter(TStringGrid *grid, int col, int row)
 {
     const QModelIndex index = grid->model()->index(row, col);
     grid->scrollTo(index);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    return grid->visualRect(index).center();
+}
+
+void clickCell(TStringGrid *grid, int col, int row)
+{
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCenter(grid, col, row));
+}
+
+void doubleClickAt(TStringGrid *grid, const QPoint &firstPress, const QPoint &secondPress)
+{
+    QWidget *viewport = grid->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, firstPress);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, firstPress);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, secondPress);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, secondPress);
+}
+
+void doubleClickCell(TStringGrid *grid, int col, int row)
+{
+    const QPoint place = cellCenter(grid, col, row);
+    doubleClickAt(grid, place, place);
+}
+
+void typeIntoCell(TStringGrid *grid, int col, int row, const QString &text)
+{
+    clickCell(grid, col, row);
     // The first character opens the cell's editor, which takes the rest.
     QTest::keyClicks(grid, text.left(1));
     if (text.size() > 1) {
@@ -97,6 +124,98 @@ QStringList shownRows(const TStringGrid *grid)
         rows << cells.join(QLatin1Char('|'));
     }
     return rows;
+}
+
+QStringList dataRows(const TStringGrid *grid)
+{
+    QStringList rows = shownRows(grid).mid(1);
+    for (QString &row : rows)
+        row = row.section(QLatin1Char('|'), 1);
+    return rows;
+}
+
+void setDataCells(TStringGrid *grid, const QStringList &rows)
+{
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList cells = rows[r].split(QLatin1Char('|'));
+        for (int c = 0; c < cells.size(); ++c)
+            grid->SetCell(c + 1, r + 1, cells[c]);
+    }
+}
+
+CostRows costsOf(const TStringGrid *grid)
+{
+    CostRows cost;
+    for (int r = 1; r < grid->RowCount(); ++r) {
+        QList<qint64> row;
+        for (int c = 1; c < grid->ColCount(); ++c)
+            row << grid->Cells(c, r).toLongLong();
+        cost << row;
+    }
+    return cost;
+}
+
+namespace {
+
+// Pairs each row from the given one on, while columns last, with a column not yet taken.
+void tryPairings(const CostRows &cost, int row, qint64 total, int pairsLeft, std::vector<bool> &taken, qint64 &best)
+{
+    if (pairsLeft == 0) {
+        best = std::min(best, total);
+        return;
+    }
+    if (cost.size() - row > pairsLeft)
+        tryPairings(cost, row + 1, total, pairsLeft, taken, best);
+    for (size_t c = 0; c < taken.size(); ++c) {
+        if (!taken[c]) {
+            taken[c] = true;
+            tryPairings(cost, row + 1, total + cost[row][c], pairsLeft - 1, taken, best);
+            taken[c] = false;
+        }
+    }
+}
+
+} // namespace
+
+qint64 cheapestByTrial(const CostRows &cost)
+{
+    if (cost.isEmpty() || cost.front().isEmpty())
+        return 0;
+    std::vector<bool> taken(size_t(cost.front().size()), false);
+    qint64 best = std::numeric_limits<qint64>::max();
+    tryPairings(cost, 0, 0, int(std::min(cost.size(), cost.front().size())), taken, best);
+    return best;
+}
+
+std::optional<qint64> markedTotal(const TStringGrid *assignment, const CostRows &cost)
+{
+    const int rows = assignment->RowCount() - 1;
+    const int cols = assignment->ColCount() - 1;
+    if (rows != cost.size() || (rows > 0 && cols != cost.front().size()))
+        return std::nullopt;
+    std::vector<int> marksInColumn(size_t(std::max(cols, 0)), 0);
+    int pairs = 0;
+    qint64 total = 0;
+    for (int r = 1; r <= rows; ++r) {
+        int marksInRow = 0;
+        for (int c = 1; c <= cols; ++c) {
+            const QString text = assignment->Cells(c, r);
+            if (text == QLatin1String("1")) {
+                ++marksInRow;
+                ++marksInColumn[size_t(c - 1)];
+                total += cost[r - 1][c - 1];
+            } else if (text != QLatin1String("0")) {
+                return std::nullopt;
+            }
+        }
+        if (marksInRow > 1)
+            return std::nullopt;
+        pairs += marksInRow;
+    }
+    const bool columnsDistinct = std::all_of(marksInColumn.begin(), marksInColumn.end(), [](int n) { return n <= 1; });
+    if (!columnsDistinct || pairs != std::min(rows, cols))
+        return std::nullopt;
+    return total;
 }
 
 QString firstCellNotACost(const TStringGrid *grid)

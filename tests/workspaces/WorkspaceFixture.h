@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QWidget;
 class TApplication;
@@ -38,12 +42,33 @@ void typeIntoCell(TStringGrid *grid, int col, int row, const QString &text);
 void typeIntoEdit(QWidget *edit, const QString &text);
 void click(QWidget *button);
 
+// The middle of a cell in the grid's viewport, the cell scrolled into view first.
+QPoint cellCenter(TStringGrid *grid, int col, int row);
+void clickCell(TStringGrid *grid, int col, int row);
+// A double click as the desktop delivers it: press, release, the double click in place of the second press, release.
+void doubleClickAt(TStringGrid *grid, const QPoint &firstPress, const QPoint &secondPress);
+void doubleClickCell(TStringGrid *grid, int col, int row);
+
 // The texts of the cells within the counts, a row per string with the cells joined by "|".
 QStringList shownRows(const TStringGrid *grid);
+// The same for the data cells alone.
+QStringList dataRows(const TStringGrid *grid);
+// Writes the texts into the data cells from (1, 1), a row per string with the cells joined by "|".
+void setDataCells(TStringGrid *grid, const QStringList &rows);
 // The first data cell that does not hold a cost from 0 to 99 in plain decimal, as "(col, row) 'text'"; empty if none.
 QString firstCellNotACost(const TStringGrid *grid);
 // The controls of the window in the order Tab visits them.
 QStringList tabOrder(const TForm *form);
+
+using CostRows = QList<QList<qint64>>;
+
+// The data cells of a grid read as decimal numbers, row by row.
+CostRows costsOf(const TStringGrid *grid);
+// The least total over every way of pairing min(rows, columns) distinct rows with distinct columns, by trying them all.
+qint64 cheapestByTrial(const CostRows &cost);
+// The total cost of the pairs marked "1" in the assignment grid; none unless every data cell holds "0" or "1"
+// and the marked pairs take min(rows, columns) distinct rows and distinct columns.
+std::optional<qint64> markedTotal(const TStringGrid *assignment, const CostRows &cost);
 
 // Puts the same known value into every entry of both stores.
 void fillStores(int cost, int assignment);
