@@ -1,7 +1,12 @@
 BUILD ?= build
+SANITIZER_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
+# Seconds per fuzz target: a short run in every test, a longer one on its own.
+TEST_FUZZ_SECONDS ?= 10
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test bench deps build
+.PHONY: run test bench fuzz deps build
 
 deps:
 	@scripts/install-deps
@@ -15,8 +20,14 @@ run: build
 	  echo "make run: no display to show the program on (DISPLAY is not set)"; exit 1; fi
 	@$(BUILD)/assignment
 
+# The tests, then the same tests built with AddressSanitizer and UBSan, then each fuzz target briefly.
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@JOBS=$(JOBS) tests/sanitizers/run $(SANITIZER_BUILD)
+	@fuzz/run $(FUZZ_BUILD) $(TEST_FUZZ_SECONDS)
+
+fuzz: deps
+	@fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 bench: build
 	@bench/run $(BUILD)

@@ -1,0 +1,246 @@
+#include "Desktop.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int toolMs = 10000;
+
+// A number after "label:" in xwininfo's report.
+int reportedNumber(const QString &report, const QString &label)
+{
+    const QRegularExpression pattern(QRegularExpression::escape(label) + QStringLiteral(":\\s*(-?\\d+)"));
+    return pattern.match(report).captured(1).toInt();
+}
+
+QStringList lines(const QString &text)
+{
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+Desktop::Desktop(const QString &shotFolder)
+    : m_shotFolder(shotFolder)
+{
+}
+
+Desktop::~Desktop()
+{
+    for (QProcess *process : {&m_windowManager, &m_server}) {
+        if (process->state() == QProcess::NotRunning)
+            continue;
+        process->terminate();
+        if (!process->waitForFinished(5000)) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+    }
+}
+
+QString Desktop::start()
+{
+    const QStringList tools = {QStringLiteral("Xvfb"), QStringLiteral("openbox"), QStringLiteral("xdotool"),
+                               QStringLiteral("xwininfo"), QStringLiteral("xprop"), QStringLiteral("import")};
+    for (const QString &tool : tools) {
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            return QStringLiteral("%1 is not installed (scripts/install-deps installs it)").arg(tool);
+    }
+
+    // -displayfd: the server takes a free display number and writes it to standard output.
+    m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                            QStringLiteral("0"), QStringLiteral("1600x1000x24"),
+                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!m_server.waitForStarted(toolMs))
+        return QStringLiteral("Xvfb could not be started: %1").arg(m_server.errorString());
+    QByteArray number;
+    QElapsedTimer timer;
+    timer.start();
+    while (!number.contains('\n') && m_server.state() == QProcess::Running && timer.elapsed() < toolMs) {
+        m_server.waitForReadyRead(200);
+        number += m_server.readAllStandardOutput();
+    }
+    if (!number.contains('\n'))
+        return QStringLiteral("Xvfb did not open a display: %1")
+            .arg(QString::fromLocal8Bit(m_server.readAllStandardError()).trimmed());
+    m_display = QLatin1Char(':') + QString::fromLatin1(number).trimmed();
+
+    m_windowManager.setProcessEnvironment(environment());
+    m_windowManager.start(QStringLiteral("openbox"), {});
+    if (!m_windowManager.waitForStarted(toolMs))
+        return QStringLiteral("openbox could not be started: %1").arg(m_windowManager.errorString());
+    // The window manager is at work once it has announced itself on the root window.
+    if (!waitFor([this] {
+            return run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                .contains(QLatin1String("window id"));
+        }))
+        return QStringLiteral("openbox did not take over display %1").arg(m_display);
+    return QString();
+}
+
+QProcessEnvironment Desktop::environment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), m_display);
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    return environment;
+}
+
+QString Desktop::run(const QString &tool, const QStringList &arguments) const
+{
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.start(tool, arguments);
+    process.waitForFinished(toolMs);
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+QStringList Desktop::mappedTitles(qint64 pid) const
+{
+    QStringList titles;
+    const QString ids = run(QStringLiteral("xdotool"),
+                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                             QString::number(pid)});
+    for (const QString &id : lines(ids))
+        titles << run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id});
+    titles.sort();
+    return titles;
+}
+
+QString Desktop::mappedWindow(qint64 pid, const QString &title) const
+{
+    const QString ids = run(QStringLiteral("xdotool"),
+                            {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                             QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"),
+                             QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')});
+    return lines(ids).value(0);
+}
+
+QStringList Desktop::windowsTitled(const QString &pattern) const
+{
+    return lines(run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), pattern}));
+}
+
+bool Desktop::isMapped(const QString &id) const
+{
+    return run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}).contains(QLatin1String("IsViewable"));
+}
+
+QRect Desktop::clientGeometry(const QString &id) const
+{
+    const QString report = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    return {reportedNumber(report, QStringLiteral("Absolute upper-left X")),
+            reportedNumber(report, QStringLiteral("Absolute upper-left Y")), reportedNumber(report, QStringLiteral("Width")),
+            reportedNumber(report, QStringLiteral("Height"))};
+}
+
+QMargins Desktop::frameExtents(const QString &id) const
+{
+    // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
+    const QString report = run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)")).match(report);
+    if (!match.hasMatch())
+        return {};
+    return {match.captured(1).toInt(), match.captured(3).toInt(), match.captured(2).toInt(), match.captured(4).toInt()};
+}
+
+QRect Desktop::outerGeometry(const QString &id) const
+{
+    const QMargins frame = frameExtents(id);
+    return clientGeometry(id).marginsAdded(frame);
+}
+
+QString Desktop::activeWindow() const
+{
+    return run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+}
+
+QStringList Desktop::stacking() const
+{
+    // _NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400006, 0x600006 (bottom to top)
+    const QString report = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    QStringList ids;
+    const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (QRegularExpressionMatchIterator it = hex.globalMatch(report); it.hasNext();)
+        ids << QString::number(it.next().captured().toULongLong(nullptr, 16));
+    return ids;
+}
+
+bool Desktop::inFront(qint64 pid, const QString &id) const
+{
+    if (id.isEmpty() || activeWindow() != id)
+        return false;
+    const QStringList mapped = lines(run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                                     QStringLiteral("--pid"), QString::number(pid)}));
+    QStringList ours = stacking();
+    ours.erase(std::remove_if(ours.begin(), ours.end(), [&](const QString &window) { return !mapped.contains(window); }),
+               ours.end());
+    return !ours.isEmpty() && ours.last() == id;
+}
+
+void Desktop::click(const QString &id, QPoint clientPoint) const
+{
+    const QPoint at = clientGeometry(id).topLeft() + clientPoint;
+    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                                    QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void Desktop::clickCloseButton(const QString &id) const
+{
+    // openbox's own theme puts the close button last in the title bar, a title-bar height wide.
+    const QRect client = clientGeometry(id);
+    const QMargins frame = frameExtents(id);
+    const QPoint at(client.right() + frame.right() - frame.top() / 2, client.top() - frame.top() / 2);
+    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                                    QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void Desktop::key(const QString &keys) const
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+}
+
+void Desktop::type(const QString &text) const
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("type"), text});
+}
+
+QByteArray Desktop::pixels(const QString &id, const QRect &clientRect) const
+{
+    const QRect area = clientRect.translated(clientGeometry(id).topLeft());
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.start(QStringLiteral("import"),
+                  {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
+                   QStringLiteral("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y()),
+                   QStringLiteral("rgb:-")});
+    process.waitForFinished(toolMs);
+    return process.readAllStandardOutput();
+}
+
+void Desktop::screenshot(const QString &step)
+{
+    QDir().mkpath(m_shotFolder);
+    const QString file = QStringLiteral("%1/%2-%3.png").arg(m_shotFolder).arg(++m_shots, 2, 10, QLatin1Char('0')).arg(step);
+    run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file});
+}
+
+bool Desktop::waitFor(const std::function<bool()> &condition, int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > milliseconds)
+            return false;
+        QTest::qWait(100);
+    }
+    return true;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMargins>
+#include <QPoint>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// A desktop of its own: an X server on a free display (Xvfb), a window manager (openbox), and the X
+// tools that act as the user's hands (xdotool) and eyes (xwininfo, xprop, ImageMagick's import).
+// Windows are named by their X ids as xdotool prints them.
+class Desktop final
+{
+public:
+    explicit Desktop(const QString &shotFolder);
+    ~Desktop();
+
+    // Starts the server and the window manager; the empty text when both run, else why not.
+    QString start();
+    QProcessEnvironment environment() const;
+
+    // The mapped top-level windows of a process, by title; the id of a mapped window with this exact title.
+    QStringList mappedTitles(qint64 pid) const;
+    QString mappedWindow(qint64 pid, const QString &title) const;
+    // Every window of any state with one of the program's titles.
+    QStringList windowsTitled(const QString &pattern) const;
+
+    bool isMapped(const QString &id) const;
+    // The client area in screen pixels, and the frame the window manager drew around it.
+    QRect clientGeometry(const QString &id) const;
+    QMargins frameExtents(const QString &id) const;
+    QRect outerGeometry(const QString &id) const;
+    QString activeWindow() const;
+    // The window is active and above every other mapped window of the process.
+    bool inFront(qint64 pid, const QString &id) const;
+
+    // A left click at a point of the window's client area, or on its title-bar close button.
+    void click(const QString &id, QPoint clientPoint) const;
+    void clickCloseButton(const QString &id) const;
+    void key(const QString &keys) const;
+    void type(const QString &text) const;
+
+    // The pixels of a part of a window's client area.
+    QByteArray pixels(const QString &id, const QRect &clientRect) const;
+    // The whole screen, saved as NN-step.png in the shot folder.
+    void screenshot(const QString &step);
+
+    // Polls the condition until it holds or the time is up.
+    static bool waitFor(const std::function<bool()> &condition, int milliseconds = 15000);
+
+private:
+    QString run(const QString &tool, const QStringList &arguments) const;
+    QStringList stacking() const;
+
+    QString m_shotFolder;
+    int m_shots = 0;
+    QString m_display;
+    QProcess m_server;
+    QProcess m_windowManager;
+};

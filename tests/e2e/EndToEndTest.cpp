@@ -1,0 +1,226 @@
+#include "Desktop.h"
+#include "TestMain.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+// Control places in client pixels, from the windows' tables of controls.
+const QPoint classicalItemFarRight{8 + 8 + 600, 32 + 24 + 66}; // rg1 at 8, 32; item 0 band 24 down, 132 tall
+const QPoint exitButton{872 + 84, 416 + 24};
+const QPoint nextOnForm2{1040 + 48, 544 + 16};
+const QPoint backOnForm2{928 + 44, 544 + 16};
+const QPoint sizeEditOnForm5{296 + 20, 80 + 11};
+const QPoint calculateOnForm5{480 + 56, 256 + 20};
+const QPoint clearOnForm5{520 + 68, 552 + 20};
+const QPoint returnOnForm5{688 + 188, 552 + 20};
+const QPoint fillOnForm5{480 + 56, 192 + 20};
+const QRect costGridOnForm5{8, 136, 457, 369};
+const QRect assignmentGridOnForm5{608, 144, 417, 361};
+
+} // namespace
+
+// The built program on a desktop of its own, driven as a user drives it: the mouse and the keyboard
+// go through the X server and the window manager, and what counts is what is mapped on the screen.
+class EndToEndTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startShowsOnlySplashThenAKeyShowsTaskChoiceAtItsPlace();
+    void itemBandShowsPageNextShowsWorkspaceReturnRaisesTaskChoice();
+    void calculateAfterFillShowsNoMessageAfterClearShowsMessageBox();
+    void closeButtonHidesWorkspaceAndExitEndsProgramWithCodeZero();
+
+private:
+    QString passSplash();
+    QString openClassicalWorkspace(const QString &form1);
+    // Waits until the pixels of a part of a window differ from the given ones.
+    bool changes(const QString &window, const QRect &area, const QByteArray &before) const;
+    qint64 pid() const;
+
+    std::unique_ptr<Desktop> m_desktop;
+    QTemporaryDir m_runtime;
+    QProcess m_program;
+};
+
+void EndToEndTest::initTestCase()
+{
+    m_desktop = std::make_unique<Desktop>(QStringLiteral(SHOT_FOLDER));
+    const QString failure = m_desktop->start();
+    if (!failure.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no desktop to run the program on: %1").arg(failure)));
+}
+
+void EndToEndTest::init()
+{
+    QProcessEnvironment environment = m_desktop->environment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    m_program.setProcessEnvironment(environment);
+    m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_program.start(QStringLiteral(PROGRAM_FILE), {});
+    QVERIFY2(m_program.waitForStarted(10000), qPrintable(m_program.errorString()));
+}
+
+void EndToEndTest::cleanup()
+{
+    if (QTest::currentTestFailed())
+        m_desktop->screenshot(QStringLiteral("%1-failed").arg(QString::fromLatin1(QTest::currentTestFunction())));
+    if (m_program.state() != QProcess::NotRunning) {
+        m_program.kill();
+        m_program.waitForFinished(10000);
+    }
+}
+
+qint64 EndToEndTest::pid() const
+{
+    return m_program.processId();
+}
+
+QString EndToEndTest::passSplash()
+{
+    QString splash;
+    if (!Desktop::waitFor([&] { return !(splash = m_desktop->mappedWindow(pid(), QStringLiteral("Form8"))).isEmpty(); })
+        || !Desktop::waitFor([&] { return m_desktop->activeWindow() == splash; }))
+        return QString();
+    m_desktop->key(QStringLiteral("a"));
+    QString form1;
+    Desktop::waitFor([&] { return m_desktop->inFront(pid(), form1 = m_desktop->mappedWindow(pid(), QStringLiteral("Form1"))); });
+    return m_desktop->inFront(pid(), form1) ? form1 : QString();
+}
+
+QString EndToEndTest::openClassicalWorkspace(const QString &form1)
+{
+    m_desktop->click(form1, classicalItemFarRight);
+    QString form2;
+    if (!Desktop::waitFor([&] { return m_desktop->inFront(pid(), form2 = m_desktop->mappedWindow(pid(), QStringLiteral("Form2"))); }))
+        return QString();
+    m_desktop->click(form2, nextOnForm2);
+    QString form5;
+    Desktop::waitFor([&] { return m_desktop->inFront(pid(), form5 = m_desktop->mappedWindow(pid(), QStringLiteral("Form5"))); });
+    return m_desktop->inFront(pid(), form5) ? form5 : QString();
+}
+
+bool EndToEndTest::changes(const QString &window, const QRect &area, const QByteArray &before) const
+{
+    return Desktop::waitFor([&] { return m_desktop->pixels(window, area) != before; });
+}
+
+void EndToEndTest::startShowsOnlySplashThenAKeyShowsTaskChoiceAtItsPlace()
+{
+    QVERIFY(Desktop::waitFor([&] { return !m_desktop->mappedTitles(pid()).isEmpty(); }));
+    QCOMPARE(m_desktop->mappedTitles(pid()), QStringList{QStringLiteral("Form8")});
+    m_desktop->screenshot(QStringLiteral("splash"));
+
+    const QString splash = m_desktop->mappedWindow(pid(), QStringLiteral("Form8"));
+    QVERIFY(Desktop::waitFor([&] { return m_desktop->activeWindow() == splash; }));
+    m_desktop->key(QStringLiteral("a"));
+    QVERIFY(Desktop::waitFor([&] { return !m_desktop->mappedWindow(pid(), QStringLiteral("Form1")).isEmpty(); }));
+    m_desktop->screenshot(QStringLiteral("task-choice"));
+    QCOMPARE(m_desktop->mappedTitles(pid()), QStringList{QStringLiteral("Form1")});
+
+    // The designed place and outer size, frame included.
+    const QString form1 = m_desktop->mappedWindow(pid(), QStringLiteral("Form1"));
+    const QRect designed(209, 126, 1143, 665);
+    Desktop::waitFor([&] { return m_desktop->outerGeometry(form1) == designed; });
+    QCOMPARE(m_desktop->outerGeometry(form1), designed);
+}
+
+void EndToEndTest::itemBandShowsPageNextShowsWorkspaceReturnRaisesTaskChoice()
+{
+    const QString form1 = passSplash();
+    QVERIFY(!form1.isEmpty());
+
+    m_desktop->click(form1, classicalItemFarRight);
+    QString form2;
+    QVERIFY(Desktop::waitFor([&] { return m_desktop->inFront(pid(), form2 = m_desktop->mappedWindow(pid(), QStringLiteral("Form2"))); }));
+    m_desktop->screenshot(QStringLiteral("page-in-front"));
+
+    m_desktop->click(form2, nextOnForm2);
+    QString form5;
+    QVERIFY(Desktop::waitFor([&] { return m_desktop->inFront(pid(), form5 = m_desktop->mappedWindow(pid(), QStringLiteral("Form5"))); }));
+    m_desktop->screenshot(QStringLiteral("workspace-in-front"));
+
+    m_desktop->click(form5, returnOnForm5);
+    QVERIFY(Desktop::waitFor([&] { return m_desktop->inFront(pid(), form1); }));
+    m_desktop->screenshot(QStringLiteral("task-choice-raised"));
+    QVERIFY(m_desktop->isMapped(form2));
+    QVERIFY(m_desktop->isMapped(form5));
+    QCOMPARE(m_desktop->mappedTitles(pid()),
+             (QStringList{QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form5")}));
+}
+
+void EndToEndTest::calculateAfterFillShowsNoMessageAfterClearShowsMessageBox()
+{
+    const QString form1 = passSplash();
+    QVERIFY(!form1.isEmpty());
+    const QString form5 = openClassicalWorkspace(form1);
+    QVERIFY(!form5.isEmpty());
+
+    QByteArray costs = m_desktop->pixels(form5, costGridOnForm5);
+    m_desktop->click(form5, sizeEditOnForm5);
+    m_desktop->key(QStringLiteral("ctrl+a"));
+    m_desktop->type(QStringLiteral("3"));
+    QVERIFY2(changes(form5, costGridOnForm5, costs), "typing 3 sized no grid");
+    m_desktop->screenshot(QStringLiteral("sized-3"));
+
+    costs = m_desktop->pixels(form5, costGridOnForm5);
+    m_desktop->click(form5, fillOnForm5);
+    QVERIFY2(changes(form5, costGridOnForm5, costs), "\"Заполнить\" wrote no costs");
+    m_desktop->screenshot(QStringLiteral("filled"));
+
+    // The assignment grid changes only when the calculation ran to its end, so no box can follow.
+    const QByteArray assignment = m_desktop->pixels(form5, assignmentGridOnForm5);
+    m_desktop->click(form5, calculateOnForm5);
+    QVERIFY2(changes(form5, assignmentGridOnForm5, assignment), "\"Рассчитать\" showed no assignment");
+    m_desktop->screenshot(QStringLiteral("calculated"));
+    QCOMPARE(m_desktop->mappedWindow(pid(), QStringLiteral("assignment")), QString());
+
+    costs = m_desktop->pixels(form5, costGridOnForm5);
+    m_desktop->click(form5, clearOnForm5);
+    QVERIFY2(changes(form5, costGridOnForm5, costs), "\"Очистить\" emptied nothing");
+    m_desktop->screenshot(QStringLiteral("cleared"));
+
+    m_desktop->click(form5, calculateOnForm5);
+    QString box;
+    QVERIFY(Desktop::waitFor([&] { return !(box = m_desktop->mappedWindow(pid(), QStringLiteral("assignment"))).isEmpty(); }));
+    m_desktop->screenshot(QStringLiteral("message-box"));
+    QVERIFY(Desktop::waitFor([&] { return m_desktop->activeWindow() == box; }));
+    m_desktop->key(QStringLiteral("Return"));
+    QVERIFY(Desktop::waitFor([&] { return !m_desktop->isMapped(box); }));
+    QCOMPARE(m_program.state(), QProcess::Running);
+}
+
+void EndToEndTest::closeButtonHidesWorkspaceAndExitEndsProgramWithCodeZero()
+{
+    const QString form1 = passSplash();
+    QVERIFY(!form1.isEmpty());
+    const QString form5 = openClassicalWorkspace(form1);
+    QVERIFY(!form5.isEmpty());
+
+    m_desktop->clickCloseButton(form5);
+    QVERIFY(Desktop::waitFor([&] { return !m_desktop->isMapped(form5); }));
+    m_desktop->screenshot(QStringLiteral("workspace-closed"));
+    QCOMPARE(m_program.state(), QProcess::Running);
+    QCOMPARE(m_desktop->mappedTitles(pid()), (QStringList{QStringLiteral("Form1"), QStringLiteral("Form2")}));
+
+    // The page covers the task choice; "Назад" brings it to the front, where "Выход" can be reached.
+    const QString form2 = m_desktop->mappedWindow(pid(), QStringLiteral("Form2"));
+    m_desktop->click(form2, backOnForm2);
+    QVERIFY(Desktop::waitFor([&] { return m_desktop->inFront(pid(), form1); }));
+    m_desktop->click(form1, exitButton);
+    QVERIFY(m_program.waitForFinished(15000));
+    m_desktop->screenshot(QStringLiteral("ended"));
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 0);
+    QCOMPARE(m_desktop->windowsTitled(QStringLiteral("^(Form[1-8]|assignment)$")), QStringList());
+}
+
+ASSIGNMENT_TEST_MAIN(EndToEndTest)
+#include "EndToEndTest.moc"

@@ -1,0 +1,97 @@
+#include "SoakDriver.h"
+#include "TestMain.h"
+
+#include "TApplication.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Unit7.h"
+#include "Unit8.h"
+
+#include <QDateTime>
+
+namespace {
+
+constexpr int defaultEvents = 3000;
+constexpr qint64 budgetMs = 40000;
+
+// SOAK_SEED repeats a run; without it the clock gives the seed.
+std::uint32_t soakSeed()
+{
+    bool ok = false;
+    const std::uint32_t chosen = qEnvironmentVariable("SOAK_SEED").toUInt(&ok);
+    if (ok)
+        return chosen;
+    return std::uint32_t(QDateTime::currentMSecsSinceEpoch()) ^ std::uint32_t(QCoreApplication::applicationPid());
+}
+
+int soakEvents()
+{
+    bool ok = false;
+    const int chosen = qEnvironmentVariableIntValue("SOAK_EVENTS", &ok);
+    return ok && chosen > 0 ? chosen : defaultEvents;
+}
+
+// Random clicks land on labels and disabled windows, which take no input; QtTest says so every time.
+void quietRefusedInput()
+{
+    static const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (!message.contains(QLatin1String("not accepted by receiving widget")))
+                previous(type, context, message);
+        });
+}
+
+} // namespace
+
+// The whole program, as main() makes it, under a few thousand random user events.
+class SoakTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void randomUseKeepsGridsSoundAndEndsWithExitCodeZero();
+};
+
+void SoakTest::randomUseKeepsGridsSoundAndEndsWithExitCodeZero()
+{
+    quietRefusedInput();
+    const std::uint32_t seed = soakSeed();
+    const int events = soakEvents();
+    qInfo("soak: seed %u (SOAK_SEED=%u repeats it), at most %d events in %lld s", seed, seed, events,
+          budgetMs / 1000);
+
+    TApplication application;
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    Application->CreateForm(Form2);
+    Application->CreateForm(Form3);
+    Application->CreateForm(Form4);
+    Application->CreateForm(Form5);
+    Application->CreateForm(Form6);
+    Application->CreateForm(Form7);
+    Application->CreateForm(Form8);
+
+    SoakDriver driver(seed, events, budgetMs);
+    driver.start();
+    const int exitCode = Application->Run();
+
+    const SoakDriver::Figures &figures = driver.figures();
+    qInfo("soak: %d events in %lld ms (%d clicks, %d drags, %d keys, %d size texts, %d closes), "
+          "%d message boxes, %d grid checks, largest grid %lld data cells, longest event %lld ms",
+          figures.events, figures.elapsedMs, figures.clicks, figures.drags, figures.keys, figures.sizeTexts,
+          figures.closes, figures.messageBoxes, figures.checks, figures.largestGrid, figures.longestEventMs);
+    for (const QString &message : driver.messages())
+        qInfo("soak: message box: %s", qPrintable(message));
+
+    QVERIFY2(driver.failure().isEmpty(), qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(driver.failure())));
+    QVERIFY(driver.ended());
+    QVERIFY(figures.events > 0);
+    QCOMPARE(exitCode, 0);
+}
+
+ASSIGNMENT_TEST_MAIN(SoakTest)
+#include "SoakTest.moc"
