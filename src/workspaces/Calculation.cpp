@@ -25,10 +25,11 @@ CostTable ReadCosts(const TStringGrid *grid)
 
 std::vector<std::uint8_t> ReadProhibitions(const TStringGrid *grid, int rows, int cols)
 {
+    const QLatin1String mark(ProhibitionMark);
     std::vector<std::uint8_t> prohibited(size_t(rows) * size_t(cols), 0);
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= cols; ++c)
-            prohibited[size_t(r - 1) * size_t(cols) + size_t(c - 1)] = grid->Cells(c, r) == QLatin1String(ProhibitionMark);
+            prohibited[size_t(r - 1) * size_t(cols) + size_t(c - 1)] = grid->Cells(c, r) == mark;
     }
     return prohibited;
 }

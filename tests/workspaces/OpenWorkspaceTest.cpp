@@ -16,6 +16,8 @@ private slots:
     void candidatesSizeRowsAndJobsSizeColumns_data();
     void candidatesSizeRowsAndJobsSizeColumns();
     void fillWritesCostGridAndClearKeepsColumnNumbers();
+    void calculateFindsCheapestAssignment_data();
+    void calculateFindsCheapestAssignment();
 
 private:
     std::unique_ptr<ProgramWindows> m_windows;
@@ -82,6 +84,45 @@ void OpenWorkspaceTest::fillWritesCostGridAndClearKeepsColumnNumbers()
     QCOMPARE(Form6->se1->Text(), QStringLiteral("3"));
     QCOMPARE(Form6->se2->Text(), QStringLiteral("4"));
     QCOMPARE(Form6->edt1->text(), QStringLiteral("typed"));
+}
+
+void OpenWorkspaceTest::calculateFindsCheapestAssignment_data()
+{
+    QTest::addColumn<QStringList>("costs");
+    QTest::addColumn<QStringList>("assignment");
+    QTest::addColumn<QString>("objective");
+    // Candidates 1 and 3 take their cheapest jobs 2 and 3, candidate 2 the cheaper of jobs 1 and 4: 2 + 6 + 1.
+    // Trying all 24 ways, the next cheapest costs 10 (2 + 3 + 5).
+    QTest::newRow("three candidates, four jobs")
+        << QStringList{"9|2|7|8", "6|4|3|7", "5|8|1|8"} << QStringList{"0|1|0|0", "1|0|0|0", "0|0|1|0"} << "9";
+    // Each job's cheapest candidate is a different one, so 3 + 2 + 1 is least; candidate 1 stays without a job.
+    QTest::newRow("four candidates, three jobs")
+        << QStringList{"7|5|9", "3|8|6", "4|2|7", "8|9|1"} << QStringList{"0|0|0", "1|0|0", "0|1|0", "0|0|1"}
+        << "6";
+    QTest::newRow("one candidate takes the cheapest job") << QStringList{"7|-3|5"} << QStringList{"0|1|0"} << "-3";
+    QTest::newRow("one job goes to the cheapest candidate")
+        << QStringList{"4", "2", "9"} << QStringList{"0", "1", "0"} << "2";
+}
+
+void OpenWorkspaceTest::calculateFindsCheapestAssignment()
+{
+    QFETCH(QStringList, costs);
+    QFETCH(QStringList, assignment);
+    QFETCH(QString, objective);
+    typeSize(Form6->se1, QString::number(costs.size()));
+    typeSize(Form6->se2, QString::number(costs.front().count(QLatin1Char('|')) + 1));
+    setDataCells(Form6->strngrd1, costs);
+    typeIntoEdit(Form6->edt1, QStringLiteral("typed"));
+    // The assignment comes between the numbers of the jobs and of the candidates.
+    QStringList shown{shownRows(Form6->strngrd2).front()};
+    for (int r = 1; r <= assignment.size(); ++r)
+        shown << QString::number(r) + QLatin1Char('|') + assignment[r - 1];
+
+    click(Form6->btn1);
+    QCOMPARE(m_windows->messageTexts, QStringList());
+    QCOMPARE(dataRows(Form6->strngrd1), costs);
+    QCOMPARE(shownRows(Form6->strngrd2), shown);
+    QCOMPARE(Form6->edt1->text(), objective);
 }
 
 ASSIGNMENT_TEST_MAIN(OpenWorkspaceTest)

@@ -1,4 +1,5 @@
 #include "Graphics.h"
+#include "TApplication.h"
 #include "TBitBtn.h"
 #include "TEdit.h"
 #include "TLabel.h"
@@ -15,9 +16,18 @@
 #include <QApplication>
 #include <QImage>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
+
+const QString tooLarge = QStringLiteral("Размер задачи больше 500: расчёт невозможен.");
+
+QString notAnInteger(const QString &text)
+{
+    return QStringLiteral("'%1' is not a valid integer value.").arg(text);
+}
 
 TForm *workspace(const QString &name)
 {
@@ -61,6 +71,34 @@ QPoint findPicture(const QImage &image, const QImage &picture)
     return {-1, -1};
 }
 
+// The grid under "Оптимальное назначение" of the open and the prohibitions workspace.
+TStringGrid *assignmentGrid(TForm *form)
+{
+    return form == Form7 ? Form7->strngrd3 : Form6->strngrd2;
+}
+
+void setSizes(TForm *form, const QString &candidates, const QString &jobs)
+{
+    typeSize(form->findChild<TSpinEdit *>("se1"), candidates);
+    typeSize(form->findChild<TSpinEdit *>("se2"), jobs);
+}
+
+// The objective field and every grid's shown cells.
+QStringList everythingShown(TForm *form)
+{
+    QStringList texts{form->findChild<TEdit *>("edt1")->text()};
+    for (const TStringGrid *grid : form->findChildren<TStringGrid *>())
+        texts << shownRows(grid);
+    return texts;
+}
+
+// The window column and a row tag naming the window, for the tests that the open workspaces share.
+void addOpenWorkspaceRows(const std::function<void(const QString &window, const QString &tag)> &addRows)
+{
+    addRows(QStringLiteral("Form6"), QStringLiteral("open"));
+    addRows(QStringLiteral("Form7"), QStringLiteral("prohibitions"));
+}
+
 } // namespace
 
 // What the three workspaces share: their layout, their first showing and their return to the task choice.
@@ -81,8 +119,14 @@ private slots:
     void buttonsShowTheirGlyphLeftOfCaption();
     void firstShowingHasCornerCellsAndFillAndClearChangeNothing_data();
     void firstShowingHasCornerCellsAndFillAndClearChangeNothing();
-    void calculateButtonOfOpenWorkspacesChangesNothing_data();
-    void calculateButtonOfOpenWorkspacesChangesNothing();
+    void calculateButtonOfOpenWorkspacesShowsCheapestAssignment_data();
+    void calculateButtonOfOpenWorkspacesShowsCheapestAssignment();
+    void calculateOnGridsWithoutDataCellsChangesNothing_data();
+    void calculateOnGridsWithoutDataCellsChangesNothing();
+    void calculateStopsAtFirstCellThatIsNoIntegerAndChangesNothing_data();
+    void calculateStopsAtFirstCellThatIsNoIntegerAndChangesNothing();
+    void calculateRefusesMoreThanFiveHundredCandidatesOrJobs_data();
+    void calculateRefusesMoreThanFiveHundredCandidatesOrJobs();
     void returnButtonBringsTaskChoiceToFrontAndWorkspaceStays_data();
     void returnButtonBringsTaskChoiceToFrontAndWorkspaceStays();
 
@@ -289,34 +333,176 @@ void WorkspacesTest::firstShowingHasCornerCellsAndFillAndClearChangeNothing()
     QCOMPARE(m_windows->messageTexts, QStringList());
 }
 
-void WorkspacesTest::calculateButtonOfOpenWorkspacesChangesNothing_data()
+void WorkspacesTest::calculateButtonOfOpenWorkspacesShowsCheapestAssignment_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::newRow("open") << "Form6";
-    QTest::newRow("prohibitions") << "Form7";
+    QTest::addColumn<QString>("candidates");
+    QTest::addColumn<QString>("jobs");
+    addOpenWorkspaceRows([](const QString &window, const QString &tag) {
+        for (const auto &[candidates, jobs] : {std::pair{"2", "3"}, {"3", "2"}, {"3", "3"}}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2 x %3").arg(tag, candidates, jobs)))
+                << window << QString::fromLatin1(candidates) << QString::fromLatin1(jobs);
+        }
+    });
 }
 
-void WorkspacesTest::calculateButtonOfOpenWorkspacesChangesNothing()
+void WorkspacesTest::calculateButtonOfOpenWorkspacesShowsCheapestAssignment()
 {
     QFETCH(QString, window);
+    QFETCH(QString, candidates);
+    QFETCH(QString, jobs);
     TForm *form = workspace(window);
     QVERIFY(showWorkspace(form));
-    for (TSpinEdit *spinEdit : form->findChildren<TSpinEdit *>())
-        typeSize(spinEdit, QStringLiteral("2"));
+    setSizes(form, candidates, jobs);
     click(form->findChild<TBitBtn *>("btn4"));
     typeIntoEdit(form->findChild<TEdit *>("edt1"), QStringLiteral("typed"));
-    const auto snapshot = [form] {
-        QStringList texts{form->findChild<TEdit *>("edt1")->text()};
-        for (const TStringGrid *grid : form->findChildren<TStringGrid *>())
-            texts << shownRows(grid);
-        return texts;
-    };
-    const QStringList before = snapshot();
-    QCOMPARE(before.size(), 1 + 3 * int(form->findChildren<TStringGrid *>().size()));
+    auto *costGrid = form->findChild<TStringGrid *>("strngrd1");
+    const QStringList costsBefore = shownRows(costGrid);
+    const QStringList numbersBefore = shownRows(assignmentGrid(form));
 
     click(form->findChild<TBitBtn *>("btn1"));
-    QCOMPARE(snapshot(), before);
     QCOMPARE(m_windows->messageTexts, QStringList());
+    QCOMPARE(shownRows(costGrid), costsBefore);
+    if (form == Form7)
+        QCOMPARE(shownRows(Form7->strngrd2), numbersBefore);
+    // The numbers stay around the marked pairs, which cost the least of all ways to pair them.
+    const QStringList shown = shownRows(assignmentGrid(form));
+    QCOMPARE(shown.front(), numbersBefore.front());
+    for (int r = 1; r < shown.size(); ++r)
+        QCOMPARE(shown[r].section(QLatin1Char('|'), 0, 0), QString::number(r));
+    const CostRows cost = costsOf(costGrid);
+    const qint64 cheapest = cheapestByTrial(cost);
+    QCOMPARE(markedTotal(assignmentGrid(form), cost), std::optional<qint64>(cheapest));
+    QCOMPARE(form->findChild<TEdit *>("edt1")->text(), QString::number(cheapest));
+}
+
+void WorkspacesTest::calculateOnGridsWithoutDataCellsChangesNothing_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("candidates");
+    QTest::addColumn<QString>("jobs");
+    // An empty size is a spin edit never changed.
+    addOpenWorkspaceRows([](const QString &window, const QString &tag) {
+        QTest::newRow(qPrintable(tag + QStringLiteral(" corner cell alone"))) << window << "" << "";
+        QTest::newRow(qPrintable(tag + QStringLiteral(" candidates without jobs"))) << window << "3" << "";
+        QTest::newRow(qPrintable(tag + QStringLiteral(" jobs without candidates"))) << window << "" << "3";
+    });
+}
+
+void WorkspacesTest::calculateOnGridsWithoutDataCellsChangesNothing()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, candidates);
+    QFETCH(QString, jobs);
+    TForm *form = workspace(window);
+    QVERIFY(showWorkspace(form));
+    if (!candidates.isEmpty())
+        typeSize(form->findChild<TSpinEdit *>("se1"), candidates);
+    if (!jobs.isEmpty())
+        typeSize(form->findChild<TSpinEdit *>("se2"), jobs);
+    click(form->findChild<TBitBtn *>("btn4"));
+    typeIntoEdit(form->findChild<TEdit *>("edt1"), QStringLiteral("typed"));
+    const QStringList before = everythingShown(form);
+    QCOMPARE(before.front(), QStringLiteral("typed"));
+
+    click(form->findChild<TBitBtn *>("btn1"));
+    QCOMPARE(m_windows->messageTexts, QStringList());
+    QCOMPARE(everythingShown(form), before);
+}
+
+void WorkspacesTest::calculateStopsAtFirstCellThatIsNoIntegerAndChangesNothing_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QPoint>("cell");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPoint>("laterCell");
+    QTest::addColumn<QString>("laterText");
+    QTest::addColumn<QString>("message");
+    const QPoint none(-1, -1);
+    addOpenWorkspaceRows([none](const QString &window, const QString &tag) {
+        const auto row = [&](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(tag + QLatin1Char(' ') + name));
+        };
+        row("emptied cell") << window << QPoint(2, 2) << "" << none << "" << notAnInteger("");
+        // Row by row: (3, 1) comes before (1, 2).
+        row("first bad cell row by row")
+            << window << QPoint(3, 1) << "b" << QPoint(1, 2) << "a" << notAnInteger("b");
+        row("trailing space") << window << QPoint(2, 1) << "7 " << none << "" << notAnInteger("7 ");
+        row("decimal comma") << window << QPoint(1, 1) << "1,5" << none << "" << notAnInteger("1,5");
+        row("beyond 32 bits") << window << QPoint(3, 2) << "2147483648" << none << "" << notAnInteger("2147483648");
+    });
+}
+
+void WorkspacesTest::calculateStopsAtFirstCellThatIsNoIntegerAndChangesNothing()
+{
+    QFETCH(QString, window);
+    QFETCH(QPoint, cell);
+    QFETCH(QString, text);
+    QFETCH(QPoint, laterCell);
+    QFETCH(QString, laterText);
+    QFETCH(QString, message);
+    TForm *form = workspace(window);
+    QVERIFY(showWorkspace(form));
+    setSizes(form, QStringLiteral("2"), QStringLiteral("3"));
+    click(form->findChild<TBitBtn *>("btn4"));
+    // A first calculation leaves an assignment and its value to keep.
+    click(form->findChild<TBitBtn *>("btn1"));
+    QCOMPARE(m_windows->messageTexts, QStringList());
+    QVERIFY(!form->findChild<TEdit *>("edt1")->text().isEmpty());
+
+    auto *costGrid = form->findChild<TStringGrid *>("strngrd1");
+    costGrid->SetCell(cell.x(), cell.y(), text);
+    if (laterCell.x() >= 0)
+        costGrid->SetCell(laterCell.x(), laterCell.y(), laterText);
+    const QStringList before = everythingShown(form);
+
+    click(form->findChild<TBitBtn *>("btn1"));
+    QCOMPARE(m_windows->messageTexts, QStringList{message});
+    QCOMPARE(m_windows->messageCaptions, QStringList{Application->Title()});
+    QCOMPARE(everythingShown(form), before);
+}
+
+void WorkspacesTest::calculateRefusesMoreThanFiveHundredCandidatesOrJobs_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("candidates");
+    QTest::addColumn<QString>("jobs");
+    QTest::addColumn<bool>("refused");
+    addOpenWorkspaceRows([](const QString &window, const QString &tag) {
+        const auto row = [&](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(tag + QLatin1Char(' ') + name));
+        };
+        row("500 x 500 is the largest") << window << "500" << "500" << false;
+        row("501 candidates") << window << "501" << "2" << true;
+        row("501 jobs") << window << "2" << "501" << true;
+    });
+}
+
+void WorkspacesTest::calculateRefusesMoreThanFiveHundredCandidatesOrJobs()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, candidates);
+    QFETCH(QString, jobs);
+    QFETCH(bool, refused);
+    TForm *form = workspace(window);
+    QVERIFY(showWorkspace(form));
+    setSizes(form, candidates, jobs);
+    click(form->findChild<TBitBtn *>("btn4"));
+    typeIntoEdit(form->findChild<TEdit *>("edt1"), QStringLiteral("typed"));
+    const QStringList before = everythingShown(form);
+
+    click(form->findChild<TBitBtn *>("btn1"));
+    if (!refused) {
+        QCOMPARE(m_windows->messageTexts, QStringList());
+        const std::optional<qint64> total =
+            markedTotal(assignmentGrid(form), costsOf(form->findChild<TStringGrid *>("strngrd1")));
+        QVERIFY(total.has_value());
+        QCOMPARE(form->findChild<TEdit *>("edt1")->text(), QString::number(*total));
+        return;
+    }
+    QCOMPARE(m_windows->messageTexts, QStringList{tooLarge});
+    QCOMPARE(m_windows->messageCaptions, QStringList{Application->Title()});
+    QCOMPARE(everythingShown(form), before);
 }
 
 void WorkspacesTest::returnButtonBringsTaskChoiceToFrontAndWorkspaceStays_data()
