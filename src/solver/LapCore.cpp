@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace assignment::detail {
 
@@ -48,13 +49,40 @@ int blockCount(int m)
     return (m + kBlock - 1) / kBlock;
 }
 
-// Runs keyOf over the columns block by block; keyOf stores what it computes for column j and
-// returns its key. Notes each block's smallest key and returns the smallest of all.
-template <typename KeyOf>
-inline std::int64_t scanByBlocks(int m, std::int64_t *blockMin, KeyOf keyOf)
+// A scanned row is seldom still in the cache, so each block asks for the one this many blocks ahead,
+// with at most four prefetches spread over it (GCC dropped them all at eight per block).
+constexpr int kPrefetchBlocks = 8;
+constexpr std::size_t kPrefetches = 4;
+
+// The prefetches are written out (GCC drops a loop that only prefetches). The address is an integer,
+// as it may lie past the end of the row; a prefetch never faults.
+template <std::size_t Stride, std::size_t... Line>
+inline void prefetchLines(std::uintptr_t address, std::index_sequence<Line...>)
+{
+#if defined(__GNUC__)
+    (__builtin_prefetch(reinterpret_cast<const void *>(address + Line * Stride)), ...);
+#else
+    static_cast<void>(address);
+#endif
+}
+
+template <typename Cost>
+inline void prefetchAhead(const Cost *row, int j0)
+{
+    constexpr std::size_t blockBytes = kBlock * sizeof(Cost);
+    constexpr std::size_t lines = std::min(kPrefetches, blockBytes / 64);
+    prefetchLines<blockBytes / lines>(reinterpret_cast<std::uintptr_t>(row + j0) + kPrefetchBlocks * blockBytes,
+                                      std::make_index_sequence<lines>());
+}
+
+// Runs keyOf over the columns of a row block by block; keyOf stores what it computes for column j
+// and returns its key. Notes each block's smallest key and returns the smallest of all.
+template <typename Cost, typename KeyOf>
+inline std::int64_t scanByBlocks(const Cost *row, int m, std::int64_t *blockMin, KeyOf keyOf)
 {
     std::int64_t best = kInfinity;
     for (int j0 = 0, b = 0; j0 < m; j0 += kBlock, ++b) {
+        prefetchAhead(row, j0);
         const int j1 = std::min(m, j0 + kBlock);
         std::int64_t least = kInfinity;
         for (int j = j0; j < j1; ++j) {
@@ -72,7 +100,7 @@ template <typename Cost>
 ASSIGNMENT_ROW_SCAN std::int64_t reducedRow(const Cost *row, const std::int64_t *v, std::int64_t *reduced,
                                             std::int64_t *blockMin, int m)
 {
-    return scanByBlocks(m, blockMin, [&](int j) {
+    return scanByBlocks(row, m, blockMin, [&](int j) {
         const Cost c = row[j];
         reduced[j] = allowed(c) ? usable(c) - v[j] : kInfinity;
         return todoKey(reduced[j]);
@@ -84,7 +112,7 @@ template <typename Cost>
 ASSIGNMENT_ROW_SCAN std::int64_t startRow(const Cost *row, const std::int64_t *v, std::int64_t *distance, int *pred,
                                           std::int64_t *blockMin, int m, int i)
 {
-    return scanByBlocks(m, blockMin, [&](int j) {
+    return scanByBlocks(row, m, blockMin, [&](int j) {
         const Cost c = row[j];
         distance[j] = allowed(c) ? usable(c) - v[j] : kInfinity;
         pred[j] = i;
@@ -98,7 +126,7 @@ template <typename Cost>
 ASSIGNMENT_ROW_SCAN std::int64_t relaxRow(const Cost *row, const std::int64_t *v, std::int64_t *distance, int *pred,
                                           std::int64_t *blockMin, int m, int i, std::int64_t h)
 {
-    return scanByBlocks(m, blockMin, [&](int j) {
+    return scanByBlocks(row, m, blockMin, [&](int j) {
         const Cost c = row[j];
         const std::int64_t candidate = usable(c) - v[j] + h;
         const std::int64_t old = distance[j];
