@@ -63,6 +63,10 @@ bool nextWords(std::istream &in, long &line, std::string &text, std::vector<std:
     return false;
 }
 
+// More rows or columns than any matrix given to the tool has; an empty side would otherwise still
+// make the tool answer -1 for each of up to 2^31 rows.
+constexpr std::int64_t maxSide = 1000000;
+
 int readSize(std::string_view word, long line)
 {
     std::int64_t value = 0;
@@ -71,8 +75,8 @@ int readSize(std::string_view word, long line)
         fail(line, quoted(word) + " is not a size");
     if (word[0] == '-' && (parsed == Parsed::OutOfRange || value < 0))
         fail(line, "size " + std::string(word) + " is negative");
-    if (parsed == Parsed::OutOfRange || value > std::numeric_limits<int>::max())
-        fail(line, "size " + std::string(word) + " is too large");
+    if (parsed == Parsed::OutOfRange || value > maxSide)
+        fail(line, "size " + std::string(word) + " is too large: at most " + std::to_string(maxSide));
     return static_cast<int>(value);
 }
 

@@ -101,6 +101,7 @@ void SolveToolTest::badInputIsNamedAndFails_data()
     QTest::newRow("size not a number") << QByteArray("a 3\n") << "line 1: 'a' is not a size";
     QTest::newRow("negative size") << QByteArray("2 -1\n") << "line 1: size -1 is negative";
     QTest::newRow("size beyond int") << QByteArray("1 4294967296\n") << "line 1: size 4294967296 is too large";
+    QTest::newRow("huge empty side") << QByteArray("2147483647 0\n") << "line 1: size 2147483647 is too large: at most 1000000";
     QTest::newRow("short row") << QByteArray("2 2\n1 2\n3\n") << "line 3: expected 2 values, found 1";
     QTest::newRow("too many values") << QByteArray("2 2\n1 2 3\n3 4\n") << "line 2: expected 2 values, found 3";
     QTest::newRow("not a number") << QByteArray("2 2\n1 2\n3 four\n") << "line 3: 'four' is neither an integer nor x";
