@@ -31,18 +31,6 @@ QStringList storedAssignment(int n)
     return rows;
 }
 
-QStringList numberedRows(const QStringList &dataRows)
-{
-    const int n = int(dataRows.size());
-    QStringList header{QString()};
-    for (int c = 1; c <= n; ++c)
-        header << QString::number(c);
-    QStringList rows{header.join(QLatin1Char('|'))};
-    for (int r = 1; r <= n; ++r)
-        rows << QString::number(r) + QLatin1Char('|') + dataRows[r - 1];
-    return rows;
-}
-
 } // namespace
 
 // The classical workspace: sizing, filling and clearing its two grids, and Calculate with its stores.
@@ -145,6 +133,8 @@ void ClassicalWorkspaceTest::fillWritesCostsAndClearEmptiesRowsBelowNumbers()
 
 void ClassicalWorkspaceTest::calculateOnCornerCellsReadsAndWritesNothing()
 {
+    // Calculate empties the objective field and has no value to write into it.
+    typeIntoEdit(Form5->edt1, QStringLiteral("typed"));
     click(Form5->btn1);
     QCOMPARE(m_windows->messageTexts, QStringList());
     QCOMPARE(shownRows(Form5->strngrd2), QStringList{QString()});
@@ -167,7 +157,7 @@ void ClassicalWorkspaceTest::calculateStoresCostsAndShowsCheapestAssignment()
     QCOMPARE(shownRows(Form5->strngrd1), costs);
     checkCostsLoadedBefore(1, 4, 3);
     // The grid shows the store between its numbers, and the marked pairs cost the least of all six ways.
-    QCOMPARE(shownRows(Form5->strngrd2), numberedRows(storedAssignment(3)));
+    QCOMPARE(shownRows(Form5->strngrd2), withNumbers(storedAssignment(3)));
     const CostRows cost = costsOf(Form5->strngrd1);
     const qint64 cheapest = cheapestByTrial(cost);
     QCOMPARE(markedTotal(Form5->strngrd2, cost), std::optional<qint64>(cheapest));
@@ -213,7 +203,7 @@ void ClassicalWorkspaceTest::calculateFindsCheapestAssignmentOfTypedCosts()
     QCOMPARE(m_windows->messageTexts, QStringList());
     QCOMPARE(dataRows(Form5->strngrd1), costs);
     QCOMPARE(storedAssignment(3), assignment);
-    QCOMPARE(shownRows(Form5->strngrd2), numberedRows(assignment));
+    QCOMPARE(shownRows(Form5->strngrd2), withNumbers(assignment));
     QCOMPARE(Form5->edt1->text(), objective);
 }
 
@@ -312,7 +302,7 @@ void ClassicalWorkspaceTest::typingIntoNumberCellsDoesNotReachCalculate()
     QCOMPARE(CostMatrix[2][0], staleCost);
     // Only the data cells are costs; the numbers around the assignment stay.
     const CostRows cost = costsOf(Form5->strngrd1);
-    QCOMPARE(shownRows(Form5->strngrd2), numberedRows(storedAssignment(2)));
+    QCOMPARE(shownRows(Form5->strngrd2), withNumbers(storedAssignment(2)));
     QCOMPARE(markedTotal(Form5->strngrd2, cost), std::optional<qint64>(cheapestByTrial(cost)));
     QCOMPARE(Form5->edt1->text(), QString::number(cheapestByTrial(cost)));
 }

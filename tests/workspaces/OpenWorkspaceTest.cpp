@@ -110,18 +110,14 @@ void OpenWorkspaceTest::calculateFindsCheapestAssignment()
     QFETCH(QStringList, assignment);
     QFETCH(QString, objective);
     typeSize(Form6->se1, QString::number(costs.size()));
-    typeSize(Form6->se2, QString::number(costs.front().count(QLatin1Char('|')) + 1));
+    typeSize(Form6->se2, QString::number(columnsOf(costs)));
     setDataCells(Form6->strngrd1, costs);
     typeIntoEdit(Form6->edt1, QStringLiteral("typed"));
-    // The assignment comes between the numbers of the jobs and of the candidates.
-    QStringList shown{shownRows(Form6->strngrd2).front()};
-    for (int r = 1; r <= assignment.size(); ++r)
-        shown << QString::number(r) + QLatin1Char('|') + assignment[r - 1];
 
     click(Form6->btn1);
     QCOMPARE(m_windows->messageTexts, QStringList());
     QCOMPARE(dataRows(Form6->strngrd1), costs);
-    QCOMPARE(shownRows(Form6->strngrd2), shown);
+    QCOMPARE(shownRows(Form6->strngrd2), withNumbers(assignment));
     QCOMPARE(Form6->edt1->text(), objective);
 }
 

@@ -10,11 +10,6 @@ namespace {
 const QString noAssignment =
     QStringLiteral("Допустимого назначения не существует: запреты не позволяют назначить всех.");
 
-int columnsOf(const QStringList &rows)
-{
-    return int(rows.front().count(QLatin1Char('|'))) + 1;
-}
-
 } // namespace
 
 // The workspace with prohibitions: candidates size the rows, jobs the columns of all three grids.
@@ -46,8 +41,6 @@ private:
     void setSizes(int candidates, int jobs);
     // Double-clicks every cell of the prohibitions grid that holds "1" in the rows, as the user prohibits pairs.
     void prohibit(const QStringList &rows);
-    // The objective field and the three grids as shown.
-    QStringList everythingShown() const;
 
     std::unique_ptr<ProgramWindows> m_windows;
 };
@@ -83,14 +76,6 @@ void ProhibitionsWorkspaceTest::prohibit(const QStringList &rows)
                 doubleClickCell(Form7->strngrd2, c, r);
         }
     }
-}
-
-QStringList ProhibitionsWorkspaceTest::everythingShown() const
-{
-    QStringList texts{Form7->edt1->text()};
-    for (const TStringGrid *grid : grids())
-        texts << shownRows(grid);
-    return texts;
 }
 
 void ProhibitionsWorkspaceTest::candidatesAndJobsSizeAllThreeGrids_data()
@@ -208,7 +193,8 @@ void ProhibitionsWorkspaceTest::spaceAloneTogglesTheCurrentDataCell_data()
     const QStringList start{"|1|2|3", "1|||", "2|||1"};
     QTest::newRow("space on an allowed cell")
         << QPoint(1, 1) << int(Qt::Key_Space) << QStringList{"|1|2|3", "1|1||", "2|||1"};
-    QTest::newRow("space on a prohibited cell") << QPoint(3, 2) << int(Qt::Key_Space) << QStringList{"|1|2|3", "1|||", "2|||"};
+    QTest::newRow("space on a prohibited cell")
+        << QPoint(3, 2) << int(Qt::Key_Space) << QStringList{"|1|2|3", "1|||", "2|||"};
     QTest::newRow("space on a row number") << QPoint(0, 2) << int(Qt::Key_Space) << start;
     QTest::newRow("space on a column number") << QPoint(1, 0) << int(Qt::Key_Space) << start;
     QTest::newRow("space on the corner") << QPoint(0, 0) << int(Qt::Key_Space) << start;
@@ -248,12 +234,12 @@ void ProhibitionsWorkspaceTest::onlyTheProhibitionsGridToggles()
     setSizes(2, 2);
     auto *other = Form7->findChild<TStringGrid *>(grid);
     QVERIFY(other != nullptr);
-    const QStringList before = everythingShown();
+    const QStringList before = everythingShown(Form7);
 
     doubleClickCell(other, 1, 1);
     clickCell(other, 2, 2);
     QTest::keyClick(other, Qt::Key_Space);
-    QCOMPARE(everythingShown(), before);
+    QCOMPARE(everythingShown(Form7), before);
 }
 
 void ProhibitionsWorkspaceTest::calculateFindsCheapestAssignmentAvoidingProhibitions_data()
@@ -288,17 +274,13 @@ void ProhibitionsWorkspaceTest::calculateFindsCheapestAssignmentAvoidingProhibit
     setDataCells(Form7->strngrd1, costs);
     prohibit(prohibitions);
     typeIntoEdit(Form7->edt1, QStringLiteral("typed"));
-    const QStringList prohibitionsShown = shownRows(Form7->strngrd2);
-    QCOMPARE(dataRows(Form7->strngrd2), prohibitions);
-    QStringList shown{shownRows(Form7->strngrd3).front()};
-    for (int r = 1; r <= assignment.size(); ++r)
-        shown << QString::number(r) + QLatin1Char('|') + assignment[r - 1];
+    QCOMPARE(shownRows(Form7->strngrd2), withNumbers(prohibitions));
 
     click(Form7->btn1);
     QCOMPARE(m_windows->messageTexts, QStringList());
     QCOMPARE(dataRows(Form7->strngrd1), costs);
-    QCOMPARE(shownRows(Form7->strngrd2), prohibitionsShown);
-    QCOMPARE(shownRows(Form7->strngrd3), shown);
+    QCOMPARE(shownRows(Form7->strngrd2), withNumbers(prohibitions));
+    QCOMPARE(shownRows(Form7->strngrd3), withNumbers(assignment));
     QCOMPARE(Form7->edt1->text(), objective);
 }
 
@@ -325,12 +307,12 @@ void ProhibitionsWorkspaceTest::calculateRefusesProhibitionsThatLeaveNoAssignmen
     QCOMPARE(m_windows->messageTexts, QStringList());
     QVERIFY(!Form7->edt1->text().isEmpty());
     prohibit(prohibitions);
-    const QStringList before = everythingShown();
+    const QStringList before = everythingShown(Form7);
 
     click(Form7->btn1);
     QCOMPARE(m_windows->messageTexts, QStringList{noAssignment});
     QCOMPARE(m_windows->messageCaptions, QStringList{Application->Title()});
-    QCOMPARE(everythingShown(), before);
+    QCOMPARE(everythingShown(Form7), before);
 }
 
 ASSIGNMENT_TEST_MAIN(ProhibitionsWorkspaceTest)

@@ -1,6 +1,7 @@
 #include "WorkspaceFixture.h"
 
 #include "TApplication.h"
+#include "TEdit.h"
 #include "TSpinEdit.h"
 #include "TStringGrid.h"
 #include "Unit1.h"
@@ -134,6 +135,23 @@ QStringList dataRows(const TStringGrid *grid)
     return rows;
 }
 
+int columnsOf(const QStringList &dataRows)
+{
+    return dataRows.isEmpty() ? 0 : int(dataRows.front().count(QLatin1Char('|'))) + 1;
+}
+
+QStringList withNumbers(const QStringList &dataRows)
+{
+    const int cols = columnsOf(dataRows);
+    QStringList header{QString()};
+    for (int c = 1; c <= cols; ++c)
+        header << QString::number(c);
+    QStringList rows{header.join(QLatin1Char('|'))};
+    for (int r = 1; r <= dataRows.size(); ++r)
+        rows << QString::number(r) + QLatin1Char('|') + dataRows[r - 1];
+    return rows;
+}
+
 void setDataCells(TStringGrid *grid, const QStringList &rows)
 {
     for (int r = 0; r < rows.size(); ++r) {
@@ -230,6 +248,14 @@ QString firstCellNotACost(const TStringGrid *grid)
         }
     }
     return QString();
+}
+
+QStringList everythingShown(const TForm *form)
+{
+    QStringList texts{form->findChild<TEdit *>(QStringLiteral("edt1"))->text()};
+    for (const TStringGrid *grid : form->findChildren<TStringGrid *>())
+        texts << shownRows(grid);
+    return texts;
 }
 
 QStringList tabOrder(const TForm *form)

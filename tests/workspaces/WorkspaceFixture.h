@@ -53,10 +53,16 @@ void doubleClickCell(TStringGrid *grid, int col, int row);
 QStringList shownRows(const TStringGrid *grid);
 // The same for the data cells alone.
 QStringList dataRows(const TStringGrid *grid);
+// The number of cells in each of the data rows.
+int columnsOf(const QStringList &dataRows);
+// The data rows framed as a matrix grid shows them, with the column numbers above and the row numbers before.
+QStringList withNumbers(const QStringList &dataRows);
 // Writes the texts into the data cells from (1, 1), a row per string with the cells joined by "|".
 void setDataCells(TStringGrid *grid, const QStringList &rows);
 // The first data cell that does not hold a cost from 0 to 99 in plain decimal, as "(col, row) 'text'"; empty if none.
 QString firstCellNotACost(const TStringGrid *grid);
+// The objective field "edt1" and every grid of the window as shown.
+QStringList everythingShown(const TForm *form);
 // The controls of the window in the order Tab visits them.
 QStringList tabOrder(const TForm *form);
 

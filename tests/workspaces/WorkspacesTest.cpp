@@ -83,20 +83,17 @@ void setSizes(TForm *form, const QString &candidates, const QString &jobs)
     typeSize(form->findChild<TSpinEdit *>("se2"), jobs);
 }
 
-// The objective field and every grid's shown cells.
-QStringList everythingShown(TForm *form)
-{
-    QStringList texts{form->findChild<TEdit *>("edt1")->text()};
-    for (const TStringGrid *grid : form->findChildren<TStringGrid *>())
-        texts << shownRows(grid);
-    return texts;
-}
+using RowMaker = std::function<QTestData &(const QString &name)>;
 
-// The window column and a row tag naming the window, for the tests that the open workspaces share.
-void addOpenWorkspaceRows(const std::function<void(const QString &window, const QString &tag)> &addRows)
+// Adds the rows once for each open workspace: the tag begins with the workspace's, the first column is its window.
+void addOpenWorkspaceRows(const std::function<void(const RowMaker &row)> &addRows)
 {
-    addRows(QStringLiteral("Form6"), QStringLiteral("open"));
-    addRows(QStringLiteral("Form7"), QStringLiteral("prohibitions"));
+    for (const auto &[window, tag] : {std::pair{"Form6", "open"}, {"Form7", "prohibitions"}}) {
+        addRows([window = window, tag = tag](const QString &name) -> QTestData & {
+            const QString rowTag = QLatin1String(tag) + QLatin1Char(' ') + name;
+            return QTest::newRow(qPrintable(rowTag)) << QString::fromLatin1(window);
+        });
+    }
 }
 
 } // namespace
@@ -338,10 +335,10 @@ void WorkspacesTest::calculateButtonOfOpenWorkspacesShowsCheapestAssignment_data
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("candidates");
     QTest::addColumn<QString>("jobs");
-    addOpenWorkspaceRows([](const QString &window, const QString &tag) {
+    addOpenWorkspaceRows([](const RowMaker &row) {
         for (const auto &[candidates, jobs] : {std::pair{"2", "3"}, {"3", "2"}, {"3", "3"}}) {
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2 x %3").arg(tag, candidates, jobs)))
-                << window << QString::fromLatin1(candidates) << QString::fromLatin1(jobs);
+            row(QStringLiteral("%1 x %2").arg(QLatin1String(candidates), QLatin1String(jobs)))
+                << QString::fromLatin1(candidates) << QString::fromLatin1(jobs);
         }
     });
 }
@@ -382,10 +379,10 @@ void WorkspacesTest::calculateOnGridsWithoutDataCellsChangesNothing_data()
     QTest::addColumn<QString>("candidates");
     QTest::addColumn<QString>("jobs");
     // An empty size is a spin edit never changed.
-    addOpenWorkspaceRows([](const QString &window, const QString &tag) {
-        QTest::newRow(qPrintable(tag + QStringLiteral(" corner cell alone"))) << window << "" << "";
-        QTest::newRow(qPrintable(tag + QStringLiteral(" candidates without jobs"))) << window << "3" << "";
-        QTest::newRow(qPrintable(tag + QStringLiteral(" jobs without candidates"))) << window << "" << "3";
+    addOpenWorkspaceRows([](const RowMaker &row) {
+        row("corner cell alone") << "" << "";
+        row("candidates without jobs") << "3" << "";
+        row("jobs without candidates") << "" << "3";
     });
 }
 
@@ -419,17 +416,13 @@ void WorkspacesTest::calculateStopsAtFirstCellThatIsNoIntegerAndChangesNothing_d
     QTest::addColumn<QString>("laterText");
     QTest::addColumn<QString>("message");
     const QPoint none(-1, -1);
-    addOpenWorkspaceRows([none](const QString &window, const QString &tag) {
-        const auto row = [&](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(tag + QLatin1Char(' ') + name));
-        };
-        row("emptied cell") << window << QPoint(2, 2) << "" << none << "" << notAnInteger("");
+    addOpenWorkspaceRows([none](const RowMaker &row) {
+        row("emptied cell") << QPoint(2, 2) << "" << none << "" << notAnInteger("");
         // Row by row: (3, 1) comes before (1, 2).
-        row("first bad cell row by row")
-            << window << QPoint(3, 1) << "b" << QPoint(1, 2) << "a" << notAnInteger("b");
-        row("trailing space") << window << QPoint(2, 1) << "7 " << none << "" << notAnInteger("7 ");
-        row("decimal comma") << window << QPoint(1, 1) << "1,5" << none << "" << notAnInteger("1,5");
-        row("beyond 32 bits") << window << QPoint(3, 2) << "2147483648" << none << "" << notAnInteger("2147483648");
+        row("first bad cell row by row") << QPoint(3, 1) << "b" << QPoint(1, 2) << "a" << notAnInteger("b");
+        row("trailing space") << QPoint(2, 1) << "7 " << none << "" << notAnInteger("7 ");
+        row("decimal comma") << QPoint(1, 1) << "1,5" << none << "" << notAnInteger("1,5");
+        row("beyond 32 bits") << QPoint(3, 2) << "2147483648" << none << "" << notAnInteger("2147483648");
     });
 }
 
@@ -468,13 +461,10 @@ void WorkspacesTest::calculateRefusesMoreThanFiveHundredCandidatesOrJobs_data()
     QTest::addColumn<QString>("candidates");
     QTest::addColumn<QString>("jobs");
     QTest::addColumn<bool>("refused");
-    addOpenWorkspaceRows([](const QString &window, const QString &tag) {
-        const auto row = [&](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(tag + QLatin1Char(' ') + name));
-        };
-        row("500 x 500 is the largest") << window << "500" << "500" << false;
-        row("501 candidates") << window << "501" << "2" << true;
-        row("501 jobs") << window << "2" << "501" << true;
+    addOpenWorkspaceRows([](const RowMaker &row) {
+        row("500 x 500 is the largest") << "500" << "500" << false;
+        row("501 candidates") << "501" << "2" << true;
+        row("501 jobs") << "2" << "501" << true;
     });
 }
 
