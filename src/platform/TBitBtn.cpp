@@ -5,7 +5,6 @@
 
 #include <QImage>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
