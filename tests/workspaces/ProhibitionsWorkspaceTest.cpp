@@ -252,13 +252,13 @@ void ProhibitionsWorkspaceTest::calculateFindsCheapestAssignmentAvoidingProhibit
     // The six ways cost 6, 11, 5, 9, 7 and 6.
     QTest::newRow("no prohibitions") << costs << QStringList{"||", "||", "||"}
                                      << QStringList{"0|1|0", "1|0|0", "0|0|1"} << "5";
-    // Without the pair (3, 3) the ways left cost 11, 9, 7 and 6.
+    // With candidate 3 kept from job 3 the ways left cost 11, 9, 7 and 6.
     QTest::newRow("prohibition moves the optimum") << costs << QStringList{"||", "||", "||1"}
                                                    << QStringList{"0|0|1", "0|1|0", "1|0|0"} << "6";
-    // Without (2, 1) candidate 1 takes job 3 and candidate 2 job 1: 4 + 2, against 5 + 3 and 4 + 6.
+    // With candidate 1 kept from job 2: 4 + 2 for jobs 3 and 1; the other ways cost 8, 10 and 11.
     QTest::newRow("two candidates, three jobs") << QStringList{"5|1|4", "2|6|3"} << QStringList{"|1|", "||"}
                                                 << QStringList{"0|0|1", "1|0|0"} << "6";
-    // Candidate 1 may take no job; the others take both: 3 + 2, against 4 + 8.
+    // Candidate 1 may take no job, so the others take both: 3 + 2, against 4 + 8.
     QTest::newRow("prohibited candidate left without a job")
         << QStringList{"1|9", "4|3", "2|8"} << QStringList{"1|1", "|", "|"} << QStringList{"0|0", "0|1", "1|0"}
         << "5";
