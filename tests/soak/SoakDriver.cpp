@@ -195,6 +195,7 @@ void SoakDriver::step()
         took.start();
         act(form);
         ++m_figures.events;
+        ++m_figures.perWindow[form->objectName()];
         const qint64 ms = took.elapsed();
         m_figures.longestEventMs = std::max(m_figures.longestEventMs, ms);
         if (ms > hangMs)
@@ -260,14 +261,23 @@ bool SoakDriver::endsProgram(const QWidget *widget) const
     return m_exitButton && (widget == m_exitButton || m_exitButton->isAncestorOf(widget));
 }
 
-void SoakDriver::click(TForm *form, bool twice)
+QWidget *SoakDriver::widgetUnderRandomPoint(TForm *form, QPoint &local)
 {
     const QPoint at = randomPoint(form);
     QWidget *found = form->childAt(at);
-    QPointer<QWidget> target(found ? found : form);
+    QWidget *target = found ? found : form;
     if (endsProgram(target))
+        return nullptr;
+    local = target->mapFrom(form, at);
+    return target;
+}
+
+void SoakDriver::click(TForm *form, bool twice)
+{
+    QPoint local;
+    QPointer<QWidget> target(widgetUnderRandomPoint(form, local));
+    if (!target)
         return;
-    const QPoint local = target->mapFrom(form, at);
     QTest::mousePress(target, Qt::LeftButton, {}, local);
     if (target)
         QTest::mouseRelease(target, Qt::LeftButton, {}, local);
@@ -281,12 +291,10 @@ void SoakDriver::click(TForm *form, bool twice)
 
 void SoakDriver::drag(TForm *form)
 {
-    const QPoint from = randomPoint(form);
-    QWidget *found = form->childAt(from);
-    QPointer<QWidget> target(found ? found : form);
-    if (endsProgram(target))
+    QPoint start;
+    QPointer<QWidget> target(widgetUnderRandomPoint(form, start));
+    if (!target)
         return;
-    const QPoint start = target->mapFrom(form, from);
     const QPoint end(start.x() + below(400) - 200, start.y() + below(400) - 200);
     QTest::mousePress(target, Qt::LeftButton, {}, start);
     for (int i = 1; i <= 4 && target; ++i)

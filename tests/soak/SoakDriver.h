@@ -3,6 +3,7 @@
 #include "GridInvariants.h"
 
 #include <QElapsedTimer>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -39,6 +40,7 @@ public:
         long long largestGrid = 0;
         qint64 longestEventMs = 0;
         qint64 elapsedMs = 0;
+        QMap<QString, int> perWindow;
     };
 
     // Stops sending at the given number of events or when the time is up, whichever comes first.
@@ -70,6 +72,8 @@ private:
     TForm *nextWindow();
     // A point on a random visible control of the window, as the window's own coordinates.
     QPoint randomPoint(TForm *form);
+    // The widget a click at a random point would reach, and the point in its coordinates; none for "Выход".
+    QWidget *widgetUnderRandomPoint(TForm *form, QPoint &local);
     bool endsProgram(const QWidget *widget) const;
     int below(int bound);
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int defaultEvents = 3000;
+constexpr int defaultEvents = 5000;
 constexpr qint64 budgetMs = 40000;
 
 // SOAK_SEED repeats a run; without it the clock gives the seed.
@@ -33,6 +33,12 @@ int soakEvents()
     bool ok = false;
     const int chosen = qEnvironmentVariableIntValue("SOAK_EVENTS", &ok);
     return ok && chosen > 0 ? chosen : defaultEvents;
+}
+
+template <class... Forms>
+void createForms(Forms *&...forms)
+{
+    (Application->CreateForm(forms), ...);
 }
 
 // Random clicks land on labels and disabled windows, which take no input; QtTest says so every time.
@@ -64,16 +70,10 @@ void SoakTest::randomUseKeepsGridsSoundAndEndsWithExitCodeZero()
     qInfo("soak: seed %u (SOAK_SEED=%u repeats it), at most %d events in %lld s", seed, seed, events,
           budgetMs / 1000);
 
+    // The program's own start-up, as main() runs it.
     TApplication application;
     Application->Initialize();
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form3);
-    Application->CreateForm(Form4);
-    Application->CreateForm(Form5);
-    Application->CreateForm(Form6);
-    Application->CreateForm(Form7);
-    Application->CreateForm(Form8);
+    createForms(Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8);
 
     SoakDriver driver(seed, events, budgetMs);
     driver.start();
@@ -84,6 +84,10 @@ void SoakTest::randomUseKeepsGridsSoundAndEndsWithExitCodeZero()
           "%d message boxes, %d grid checks, largest grid %lld data cells, longest event %lld ms",
           figures.events, figures.elapsedMs, figures.clicks, figures.drags, figures.keys, figures.sizeTexts,
           figures.closes, figures.messageBoxes, figures.checks, figures.largestGrid, figures.longestEventMs);
+    QStringList windows;
+    for (auto it = figures.perWindow.cbegin(); it != figures.perWindow.cend(); ++it)
+        windows << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+    qInfo("soak: events by window: %s", qPrintable(windows.join(QStringLiteral(", "))));
     for (const QString &message : driver.messages())
         qInfo("soak: message box: %s", qPrintable(message));
 
