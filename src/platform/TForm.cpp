@@ -21,20 +21,6 @@ namespace {
 // The frame the desktop drew around the last window it framed, to size the next one before it is framed.
 QMargins knownFrame;
 
-bool typesCharacter(const QKeyEvent *event)
-{
-    if (event->text().isEmpty() || (event->modifiers() & Qt::AltModifier))
-        return false;
-    switch (event->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-        return false;
-    default:
-        return true;
-    }
-}
-
 } // namespace
 
 TForm::TForm(TApplication *owner)
@@ -212,7 +198,7 @@ void TForm::closeEvent(QCloseEvent *event)
 
 void TForm::keyPressEvent(QKeyEvent *event)
 {
-    if (OnKeyPress && typesCharacter(event)) {
+    if (OnKeyPress && TypesCharacter(event)) {
         QChar key = event->text().front();
         m_owner->Dispatch([&] { OnKeyPress(this, key); });
         event->accept();

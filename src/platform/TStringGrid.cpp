@@ -37,21 +37,6 @@ bool typesIntoCell(const QKeyEvent *event)
     return event->key() == Qt::Key_Backspace || typesPrintable(event);
 }
 
-// A key that a classic window receives as a character, control characters such as Enter and Escape included.
-bool typesCharacter(const QKeyEvent *event)
-{
-    if (event->text().isEmpty() || (event->modifiers() & Qt::AltModifier))
-        return false;
-    switch (event->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-        return false;
-    default:
-        return true;
-    }
-}
-
 } // namespace
 
 TStringGrid::TStringGrid(QWidget *parent)
@@ -163,7 +148,7 @@ StringGridModel *TStringGrid::Model() const
 
 void TStringGrid::keyPressEvent(QKeyEvent *event)
 {
-    if ((m_options & goEditing) == 0 && typesCharacter(event)) {
+    if ((m_options & goEditing) == 0 && TypesCharacter(event)) {
         if (OnKeyPress) {
             QChar key = event->text().front();
             Application->Dispatch([&] { OnKeyPress(this, key); });
