@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int defaultEvents = 5000;
-constexpr qint64 budgetMs = 40000;
+constexpr int defaultSeconds = 40;
 
 // SOAK_SEED repeats a run; without it the clock gives the seed.
 std::uint32_t soakSeed()
@@ -28,11 +28,12 @@ std::uint32_t soakSeed()
     return std::uint32_t(QDateTime::currentMSecsSinceEpoch()) ^ std::uint32_t(QCoreApplication::applicationPid());
 }
 
-int soakEvents()
+// SOAK_EVENTS and SOAK_SECONDS make a longer run by hand.
+int chosenOr(const char *name, int fallback)
 {
     bool ok = false;
-    const int chosen = qEnvironmentVariableIntValue("SOAK_EVENTS", &ok);
-    return ok && chosen > 0 ? chosen : defaultEvents;
+    const int chosen = qEnvironmentVariableIntValue(name, &ok);
+    return ok && chosen > 0 ? chosen : fallback;
 }
 
 template <class... Forms>
@@ -66,16 +67,16 @@ void SoakTest::randomUseKeepsGridsSoundAndEndsWithExitCodeZero()
 {
     quietRefusedInput();
     const std::uint32_t seed = soakSeed();
-    const int events = soakEvents();
-    qInfo("soak: seed %u (SOAK_SEED=%u repeats it), at most %d events in %lld s", seed, seed, events,
-          budgetMs / 1000);
+    const int events = chosenOr("SOAK_EVENTS", defaultEvents);
+    const int seconds = chosenOr("SOAK_SECONDS", defaultSeconds);
+    qInfo("soak: seed %u (SOAK_SEED=%u repeats it), at most %d events in %d s", seed, seed, events, seconds);
 
     // The program's own start-up, as main() runs it.
     TApplication application;
     Application->Initialize();
     createForms(Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8);
 
-    SoakDriver driver(seed, events, budgetMs);
+    SoakDriver driver(seed, events, qint64(seconds) * 1000);
     driver.start();
     const int exitCode = Application->Run();
 
