@@ -1,3 +1,4 @@
+#include "Forms.h"
 #include "TApplication.h"
 #include "TestMain.h"
 #include "Unit1.h"
@@ -46,14 +47,7 @@ void TaskChoiceTest::init()
 {
     m_application = new TApplication(QStringLiteral("assignment"));
     Application->Initialize();
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form3);
-    Application->CreateForm(Form4);
-    Application->CreateForm(Form5);
-    Application->CreateForm(Form6);
-    Application->CreateForm(Form7);
-    Application->CreateForm(Form8);
+    CreateForms();
     m_shown.clear();
     for (TForm *page : {static_cast<TForm *>(Form2), static_cast<TForm *>(Form3), static_cast<TForm *>(Form4)})
         page->OnShow = [this](TObject *sender) { m_shown << sender->objectName(); };

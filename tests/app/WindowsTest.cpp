@@ -1,4 +1,5 @@
 #include "SysUtils.h"
+#include "Forms.h"
 #include "TApplication.h"
 #include "TForm.h"
 #include "TestMain.h"
@@ -15,18 +16,6 @@
 #include <QTimer>
 
 namespace {
-
-void createForms()
-{
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form3);
-    Application->CreateForm(Form4);
-    Application->CreateForm(Form5);
-    Application->CreateForm(Form6);
-    Application->CreateForm(Form7);
-    Application->CreateForm(Form8);
-}
 
 // Shows the task choice as the loop does at start, with the splash closed as soon as it is up.
 void showTaskChoice()
@@ -81,7 +70,7 @@ void WindowsTest::init()
     Application->SetMessageBoxHandler([this](const QString &caption, const QString &text) {
         m_messages << caption + QLatin1Char('|') + text;
     });
-    createForms();
+    CreateForms();
 }
 
 void WindowsTest::cleanup()

@@ -1,4 +1,5 @@
 #include "Graphics.h"
+#include "Forms.h"
 #include "TApplication.h"
 #include "TBitBtn.h"
 #include "TForm.h"
@@ -117,14 +118,7 @@ void PagesTest::init()
     Application->SetMessageBoxHandler([this](const QString &caption, const QString &text) {
         m_messages << caption + QLatin1Char('|') + text;
     });
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form3);
-    Application->CreateForm(Form4);
-    Application->CreateForm(Form5);
-    Application->CreateForm(Form6);
-    Application->CreateForm(Form7);
-    Application->CreateForm(Form8);
+    CreateForms();
     // The task choice is on screen, as after the splash.
     QTimer::singleShot(0, [] { Form8->Close(); });
     Form1->Show();

@@ -1,3 +1,4 @@
+#include "Forms.h"
 #include "TApplication.h"
 #include "TestMain.h"
 #include "Unit1.h"
@@ -44,14 +45,7 @@ void SplashTest::init()
 {
     m_application = new TApplication(QStringLiteral("assignment"));
     Application->Initialize();
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form3);
-    Application->CreateForm(Form4);
-    Application->CreateForm(Form5);
-    Application->CreateForm(Form6);
-    Application->CreateForm(Form7);
-    Application->CreateForm(Form8);
+    CreateForms();
     m_sinceCreation.start();
 }
 

@@ -1,5 +1,6 @@
 #include "WorkspaceFixture.h"
 
+#include "Forms.h"
 #include "TApplication.h"
 #include "TEdit.h"
 #include "TSpinEdit.h"
@@ -26,14 +27,7 @@ ProgramWindows::ProgramWindows()
     : m_application(new TApplication)
 {
     Application->Initialize();
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form3);
-    Application->CreateForm(Form4);
-    Application->CreateForm(Form5);
-    Application->CreateForm(Form6);
-    Application->CreateForm(Form7);
-    Application->CreateForm(Form8);
+    CreateForms();
     Application->SetMessageBoxHandler([this](const QString &caption, const QString &text) {
         messageCaptions << caption;
         messageTexts << text;
