@@ -42,12 +42,15 @@ void createForms(Forms *&...forms)
     (Application->CreateForm(forms), ...);
 }
 
-// Random clicks land on labels and disabled windows, which take no input; QtTest says so every time.
+// Random clicks land on labels and disabled windows, which take no input, and the offscreen platform
+// cannot raise windows: QtTest would log both thousands of times, up to its limit, and then log nothing.
+// Installed in the test function, after QtTest's own handler, which it passes everything else on to.
 void quietRefusedInput()
 {
     static const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            if (!message.contains(QLatin1String("not accepted by receiving widget")))
+            if (!message.contains(QLatin1String("not accepted by receiving widget"))
+                && !message.contains(QLatin1String("This plugin does not support raise()")))
                 previous(type, context, message);
         });
 }
