@@ -41,6 +41,8 @@ private slots:
 private:
     QString passSplash();
     QString openClassicalWorkspace(const QString &form1);
+    // Gives the window manager and the window the time to agree on the frame; the caller compares.
+    void settle(const QString &window, const QRect &outer) const;
     // Waits until the pixels of a part of a window differ from the given ones.
     bool changes(const QString &window, const QRect &area, const QByteArray &before) const;
     qint64 pid() const;
@@ -107,6 +109,11 @@ QString EndToEndTest::openClassicalWorkspace(const QString &form1)
     return m_desktop->inFront(pid(), form5) ? form5 : QString();
 }
 
+void EndToEndTest::settle(const QString &window, const QRect &outer) const
+{
+    Desktop::waitFor([&] { return m_desktop->outerGeometry(window) == outer; });
+}
+
 bool EndToEndTest::changes(const QString &window, const QRect &area, const QByteArray &before) const
 {
     return Desktop::waitFor([&] { return m_desktop->pixels(window, area) != before; });
@@ -128,7 +135,7 @@ void EndToEndTest::startShowsOnlySplashThenAKeyShowsTaskChoiceAtItsPlace()
     // The designed place and outer size, frame included.
     const QString form1 = m_desktop->mappedWindow(pid(), QStringLiteral("Form1"));
     const QRect designed(209, 126, 1143, 665);
-    Desktop::waitFor([&] { return m_desktop->outerGeometry(form1) == designed; });
+    settle(form1, designed);
     QCOMPARE(m_desktop->outerGeometry(form1), designed);
 }
 
@@ -141,11 +148,16 @@ void EndToEndTest::itemBandShowsPageNextShowsWorkspaceReturnRaisesTaskChoice()
     QString form2;
     QVERIFY(Desktop::waitFor([&] { return m_desktop->inFront(pid(), form2 = m_desktop->mappedWindow(pid(), QStringLiteral("Form2"))); }));
     m_desktop->screenshot(QStringLiteral("page-in-front"));
+    const QRect pageAndWorkspacePlace(192, 124, 1160, 667);
+    settle(form2, pageAndWorkspacePlace);
+    QCOMPARE(m_desktop->outerGeometry(form2), pageAndWorkspacePlace);
 
     m_desktop->click(form2, nextOnForm2);
     QString form5;
     QVERIFY(Desktop::waitFor([&] { return m_desktop->inFront(pid(), form5 = m_desktop->mappedWindow(pid(), QStringLiteral("Form5"))); }));
     m_desktop->screenshot(QStringLiteral("workspace-in-front"));
+    settle(form5, pageAndWorkspacePlace);
+    QCOMPARE(m_desktop->outerGeometry(form5), pageAndWorkspacePlace);
 
     m_desktop->click(form5, returnOnForm5);
     QVERIFY(Desktop::waitFor([&] { return m_desktop->inFront(pid(), form1); }));
