@@ -1,21 +1,14 @@
 #include "SoakDriver.h"
 #include "TestMain.h"
 
+#include "Forms.h"
 #include "TApplication.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
-#include "Unit8.h"
 
 #include <QDateTime>
 
 namespace {
 
-constexpr int defaultEvents = 5000;
+constexpr int defaultEvents = 10000;
 constexpr int defaultSeconds = 40;
 
 // SOAK_SEED repeats a run; without it the clock gives the seed.
@@ -34,12 +27,6 @@ int chosenOr(const char *name, int fallback)
     bool ok = false;
     const int chosen = qEnvironmentVariableIntValue(name, &ok);
     return ok && chosen > 0 ? chosen : fallback;
-}
-
-template <class... Forms>
-void createForms(Forms *&...forms)
-{
-    (Application->CreateForm(forms), ...);
 }
 
 // Random clicks land on labels and disabled windows, which take no input, and the offscreen platform
@@ -77,7 +64,7 @@ void SoakTest::randomUseKeepsGridsSoundAndEndsWithExitCodeZero()
     // The program's own start-up, as main() runs it.
     TApplication application;
     Application->Initialize();
-    createForms(Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8);
+    CreateForms();
 
     SoakDriver driver(seed, events, qint64(seconds) * 1000);
     driver.start();
