@@ -6,12 +6,12 @@ namespace assignment::bench {
 
 namespace {
 
-constexpr std::uint64_t kGamma = 0x9E3779B97F4A7C15u;
+constexpr std::uint64_t golden = 0x9E3779B97F4A7C15u;
 
 // The index-th output of a SplitMix64 generator started at seed.
 std::uint64_t splitMix(std::uint64_t seed, std::uint64_t index)
 {
-    std::uint64_t z = seed + (index + 1) * kGamma;
+    std::uint64_t z = seed + (index + 1) * golden;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
     return z ^ (z >> 31);

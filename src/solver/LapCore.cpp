@@ -10,12 +10,12 @@ namespace assignment::detail {
 
 namespace {
 
-constexpr std::int64_t kInfinity = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t infinity = std::numeric_limits<std::int64_t>::max();
 // A column whose distance is final; it never compares below a tentative distance.
-constexpr std::int64_t kDone = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t doneMark = std::numeric_limits<std::int64_t>::min();
 // Every scan notes the smallest key of each block of columns, so that finding the columns at the
 // minimum reads only the blocks that hold one.
-constexpr int kBlock = 64;
+constexpr int blockColumns = 64;
 
 template <typename Cost>
 inline bool allowed(Cost c)
@@ -30,29 +30,29 @@ inline std::int64_t usable(Cost c)
     return static_cast<std::int64_t>(allowed(c) ? c : Cost(0));
 }
 
-// Distances shifted down by one with wrap-around: kDone becomes the largest key, so final columns
-// drop out of the minimum without a separate flag, and unreached ones (kInfinity) come just below.
+// Distances shifted down by one with wrap-around: doneMark becomes the largest key, so final columns
+// drop out of the minimum without a separate flag, and unreached ones (infinity) come just below.
 inline std::int64_t todoKey(std::int64_t distance)
 {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(distance) - 1u);
 }
 
-constexpr std::int64_t kUnreachedKey = kInfinity - 1;
+constexpr std::int64_t unreachedKey = infinity - 1;
 
 inline std::int64_t fromTodoKey(std::int64_t key)
 {
-    return key >= kUnreachedKey ? kInfinity : key + 1;
+    return key >= unreachedKey ? infinity : key + 1;
 }
 
 int blockCount(int m)
 {
-    return (m + kBlock - 1) / kBlock;
+    return (m + blockColumns - 1) / blockColumns;
 }
 
 // A scanned row is seldom still in the cache, so each block asks for the one this many blocks ahead,
 // with at most four prefetches spread over it (GCC dropped them all at eight per block).
-constexpr int kPrefetchBlocks = 8;
-constexpr std::size_t kPrefetches = 4;
+constexpr int prefetchDistance = 8;
+constexpr std::size_t prefetchesPerBlock = 4;
 
 // The prefetches are written out (GCC drops a loop that only prefetches). The address is an integer,
 // as it may lie past the end of the row; a prefetch never faults.
@@ -69,9 +69,9 @@ inline void prefetchLines(std::uintptr_t address, std::index_sequence<Line...>)
 template <typename Cost>
 inline void prefetchAhead(const Cost *row, int j0)
 {
-    constexpr std::size_t blockBytes = kBlock * sizeof(Cost);
-    constexpr std::size_t lines = std::min(kPrefetches, blockBytes / 64);
-    prefetchLines<blockBytes / lines>(reinterpret_cast<std::uintptr_t>(row + j0) + kPrefetchBlocks * blockBytes,
+    constexpr std::size_t blockBytes = blockColumns * sizeof(Cost);
+    constexpr std::size_t lines = std::min(prefetchesPerBlock, blockBytes / 64);
+    prefetchLines<blockBytes / lines>(reinterpret_cast<std::uintptr_t>(row + j0) + prefetchDistance * blockBytes,
                                       std::make_index_sequence<lines>());
 }
 
@@ -80,11 +80,11 @@ inline void prefetchAhead(const Cost *row, int j0)
 template <typename Cost, typename KeyOf>
 inline std::int64_t scanByBlocks(const Cost *row, int m, std::int64_t *blockMin, KeyOf keyOf)
 {
-    std::int64_t best = kInfinity;
-    for (int j0 = 0, b = 0; j0 < m; j0 += kBlock, ++b) {
+    std::int64_t best = infinity;
+    for (int j0 = 0, b = 0; j0 < m; j0 += blockColumns, ++b) {
         prefetchAhead(row, j0);
-        const int j1 = std::min(m, j0 + kBlock);
-        std::int64_t least = kInfinity;
+        const int j1 = std::min(m, j0 + blockColumns);
+        std::int64_t least = infinity;
         for (int j = j0; j < j1; ++j) {
             const std::int64_t key = keyOf(j);
             least = key < least ? key : least;
@@ -102,7 +102,7 @@ ASSIGNMENT_ROW_SCAN std::int64_t reducedRow(const Cost *row, const std::int64_t 
 {
     return scanByBlocks(row, m, blockMin, [&](int j) {
         const Cost c = row[j];
-        reduced[j] = allowed(c) ? usable(c) - v[j] : kInfinity;
+        reduced[j] = allowed(c) ? usable(c) - v[j] : infinity;
         return todoKey(reduced[j]);
     });
 }
@@ -114,7 +114,7 @@ ASSIGNMENT_ROW_SCAN std::int64_t startRow(const Cost *row, const std::int64_t *v
 {
     return scanByBlocks(row, m, blockMin, [&](int j) {
         const Cost c = row[j];
-        distance[j] = allowed(c) ? usable(c) - v[j] : kInfinity;
+        distance[j] = allowed(c) ? usable(c) - v[j] : infinity;
         pred[j] = i;
         return todoKey(distance[j]);
     });
@@ -158,19 +158,19 @@ ASSIGNMENT_ROW_SCAN void columnMinimaOfRow(const Cost *row, int m, int i, std::i
 template <typename Cost>
 ASSIGNMENT_ROW_SCAN std::int64_t smallestReduced(const Cost *row, const std::int64_t *v, int begin, int end)
 {
-    std::int64_t best = kInfinity;
+    std::int64_t best = infinity;
     for (int j = begin; j < end; ++j) {
         const Cost c = row[j];
-        const std::int64_t reduced = allowed(c) ? usable(c) - v[j] : kInfinity;
+        const std::int64_t reduced = allowed(c) ? usable(c) - v[j] : infinity;
         best = reduced < best ? reduced : best;
     }
     return best;
 }
 
 struct TwoSmallest {
-    std::int64_t first = kInfinity;
+    std::int64_t first = infinity;
     int firstColumn = -1;
-    std::int64_t second = kInfinity;
+    std::int64_t second = infinity;
     int secondColumn = -1;
 };
 
@@ -179,14 +179,14 @@ struct TwoSmallest {
 TwoSmallest twoSmallest(const std::int64_t *d, const std::int64_t *blockMin, int m, std::int64_t firstKey)
 {
     TwoSmallest t;
-    if (firstKey >= kUnreachedKey)
+    if (firstKey >= unreachedKey)
         return t;
     const int blocks = blockCount(m);
     int b1 = 0;
     while (blockMin[b1] != firstKey)
         ++b1;
-    const int begin = b1 * kBlock;
-    const int end = std::min(m, begin + kBlock);
+    const int begin = b1 * blockColumns;
+    const int end = std::min(m, begin + blockColumns);
     t.first = firstKey + 1;
     t.firstColumn = begin;
     while (d[t.firstColumn] != t.first)
@@ -200,13 +200,13 @@ TwoSmallest twoSmallest(const std::int64_t *d, const std::int64_t *blockMin, int
         if (b != b1)
             t.second = std::min(t.second, fromTodoKey(blockMin[b]));
     }
-    if (t.second == kInfinity)
+    if (t.second == infinity)
         return t;
     for (int b = 0; b < blocks && t.secondColumn < 0; ++b) {
         if (b != b1 && fromTodoKey(blockMin[b]) != t.second)
             continue;
-        const int j1 = std::min(m, (b + 1) * kBlock);
-        for (int j = b * kBlock; j < j1; ++j) {
+        const int j1 = std::min(m, (b + 1) * blockColumns);
+        for (int j = b * blockColumns; j < j1; ++j) {
             if (j != t.firstColumn && d[j] == t.second) {
                 t.secondColumn = j;
                 break;
@@ -277,7 +277,7 @@ bool LapCore::reduceColumns(const Cost *cost)
 {
     std::int64_t *low = m_distance.data();
     int *arg = m_pred.data();
-    std::fill(low, low + m_m, kInfinity);
+    std::fill(low, low + m_m, infinity);
     std::fill(arg, arg + m_m, -1);
     for (int i = 0; i < m_n; ++i)
         columnMinimaOfRow(rowOf(cost, m_m, i), m_m, i, low, arg);
@@ -307,7 +307,7 @@ void LapCore::transferReductions(const Cost *cost)
             const int j1 = m_columnOfRow[i];
             const std::int64_t least = std::min(smallestReduced(row, m_v.data(), 0, j1),
                                                 smallestReduced(row, m_v.data(), j1 + 1, m_m));
-            if (least != kInfinity)
+            if (least != infinity)
                 m_v[j1] -= least;
         }
     }
@@ -333,7 +333,7 @@ void LapCore::reduceFreeRows(const Cost *cost, std::int64_t &budget)
         int displaced = m_rowOfColumn[j1];
         bool lowered = false;
         if (t.first < t.second) {
-            if (t.second != kInfinity) {
+            if (t.second != infinity) {
                 m_v[j1] -= t.second - t.first;
                 lowered = true;
             }
@@ -364,11 +364,11 @@ int LapCore::collectTies(std::int64_t distance)
     for (int b = 0; b < blocks; ++b) {
         if (m_blockMin[b] != key)
             continue;
-        const int end = std::min(m_m, (b + 1) * kBlock);
-        for (int j = b * kBlock; j < end; ++j) {
+        const int end = std::min(m_m, (b + 1) * blockColumns);
+        for (int j = b * blockColumns; j < end; ++j) {
             if (d[j] != distance)
                 continue;
-            d[j] = kDone;
+            d[j] = doneMark;
             m_ready[m_readyCount] = j;
             m_readyDistance[m_readyCount] = distance;
             ++m_readyCount;
@@ -397,7 +397,7 @@ bool LapCore::augment(const Cost *cost, int freeRow)
     for (;;) {
         if (scanned == m_readyCount) {
             least = open;
-            if (least == kInfinity)
+            if (least == infinity)
                 return false;
             sink = collectTies(least);
             if (sink >= 0)

@@ -13,7 +13,7 @@ namespace {
 
 using detail::forbiddenCost;
 
-constexpr int kTile = 64;
+constexpr int tileSize = 64;
 
 std::size_t cellCount(int rows, int cols)
 {
@@ -202,10 +202,10 @@ bool Solver::prepare(int rows, int cols, const std::int64_t *cost, const std::ui
     if (rows > cols) {
         target.resize(cellCount(rows, cols));
         Cost *out = target.data();
-        for (int i0 = 0; i0 < rows; i0 += kTile) {
-            const int i1 = std::min(rows, i0 + kTile);
-            for (int j0 = 0; j0 < cols; j0 += kTile) {
-                const int j1 = std::min(cols, j0 + kTile);
+        for (int i0 = 0; i0 < rows; i0 += tileSize) {
+            const int i1 = std::min(rows, i0 + tileSize);
+            for (int j0 = 0; j0 < cols; j0 += tileSize) {
+                const int j1 = std::min(cols, j0 + tileSize);
                 for (int i = i0; i < i1; ++i) {
                     const std::size_t at = cellCount(i, cols);
                     for (int j = j0; j < j1; ++j)
