@@ -109,8 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool accepted = TryStrToInt(text, value);
     FUZZ_CHECK(accepted == expected.has_value(), describe(text));
     if (accepted)
-        FUZZ_CHECK(value == *expected, describe(text) + " read " + std::to_string(value) + ", expected "
-                                           + std::to_string(*expected));
+        FUZZ_CHECK(value == *expected,
+                   describe(text) + " read " + std::to_string(value) + ", expected " + std::to_string(*expected));
 
     try {
         const int converted = StrToInt(text);

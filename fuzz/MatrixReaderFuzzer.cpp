@@ -26,8 +26,8 @@ std::string written(const TextMatrix &m)
     for (int r = 0; r < m.rows && m.cols > 0; ++r) {
         for (int c = 0; c < m.cols; ++c) {
             const std::size_t at = std::size_t(r) * std::size_t(m.cols) + std::size_t(c);
-            text += (c ? " " : "") + (!m.forbidden.empty() && m.forbidden[at] ? std::string("x")
-                                                                                 : std::to_string(m.cost[at]));
+            text += (c ? " " : "")
+                + (!m.forbidden.empty() && m.forbidden[at] ? std::string("x") : std::to_string(m.cost[at]));
         }
         text += "\n";
     }
@@ -70,8 +70,8 @@ void search(const TextMatrix &m, int row, std::vector<bool> &used, std::int64_t 
 void checkSolution(const TextMatrix &m)
 {
     assignment::Solver solver;
-    const assignment::Solution s = solver.solve(m.rows, m.cols, m.cost.data(),
-                                                m.forbidden.empty() ? nullptr : m.forbidden.data());
+    const assignment::Solution s =
+        solver.solve(m.rows, m.cols, m.cost.data(), m.forbidden.empty() ? nullptr : m.forbidden.data());
     FUZZ_CHECK(s.columnOfRow.size() == std::size_t(m.rows), "one column per row");
 
     std::optional<std::int64_t> best;
@@ -98,8 +98,8 @@ void checkSolution(const TextMatrix &m)
     }
     FUZZ_CHECK(paired == std::min(m.rows, m.cols), written(m));
     FUZZ_CHECK(total == s.objective, written(m));
-    FUZZ_CHECK(s.objective == *best, written(m) + "solver " + std::to_string(s.objective) + ", search "
-                                         + std::to_string(*best));
+    FUZZ_CHECK(s.objective == *best,
+               written(m) + "solver " + std::to_string(s.objective) + ", search " + std::to_string(*best));
 }
 
 } // namespace
@@ -130,8 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     const TextMatrix again = assignment::readMatrix(written(m));
-    FUZZ_CHECK(again.rows == m.rows && again.cols == m.cols && again.cost == m.cost
-                   && again.forbidden == m.forbidden,
+    FUZZ_CHECK(again.rows == m.rows && again.cols == m.cols && again.cost == m.cost && again.forbidden == m.forbidden,
                written(m));
 
     if (std::max(m.rows, m.cols) <= searchedSide)

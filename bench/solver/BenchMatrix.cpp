@@ -61,7 +61,8 @@ BenchMatrix generate(const BenchCase &c)
         for (int i = 0; i < c.rows; ++i) {
             const std::int64_t r = uniform(streamSeed(c, RowStream), i, 0, c.high - 1);
             for (int j = 0; j < c.cols; ++j)
-                m.cost[static_cast<std::size_t>(i) * c.cols + j] += r + uniform(streamSeed(c, ColumnStream), j, 0, c.high - 1);
+                m.cost[static_cast<std::size_t>(i) * c.cols + j] +=
+                    r + uniform(streamSeed(c, ColumnStream), j, 0, c.high - 1);
         }
     }
     if (c.forbiddenPercent > 0) {

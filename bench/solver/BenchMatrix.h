@@ -7,7 +7,8 @@
 namespace assignment::bench {
 
 // One benchmark matrix, described well enough for compare_scipy.py to rebuild it exactly.
-struct BenchCase {
+struct BenchCase
+{
     std::string name;
     int rows = 0;
     int cols = 0;
@@ -21,7 +22,8 @@ struct BenchCase {
     std::uint64_t seed = 1;
 };
 
-struct BenchMatrix {
+struct BenchMatrix
+{
     int rows = 0;
     int cols = 0;
     std::vector<std::int64_t> cost;

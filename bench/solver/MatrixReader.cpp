@@ -100,8 +100,7 @@ TextMatrix readMatrix(std::istream &in)
     bool anyForbidden = false;
     for (int row = 0; row < m.rows && m.cols > 0; ++row) {
         if (!nextWords(in, line, text, words))
-            fail(line + 1, "the matrix ends after " + std::to_string(row) + " of " + std::to_string(m.rows)
-                               + " rows");
+            fail(line + 1, "the matrix ends after " + std::to_string(row) + " of " + std::to_string(m.rows) + " rows");
         if (words.size() != static_cast<std::size_t>(m.cols))
             fail(line, "expected " + std::to_string(m.cols) + " values, found " + std::to_string(words.size()));
         for (std::string_view word : words) {
@@ -112,9 +111,10 @@ TextMatrix readMatrix(std::istream &in)
                 if (parsed == Parsed::NotNumber)
                     fail(line, quoted(word) + " is neither an integer nor x");
                 if (parsed == Parsed::OutOfRange || value < -limit || value > limit)
-                    fail(line, "cost " + std::string(word) + " is too large: a " + std::to_string(m.rows) + " x "
-                                   + std::to_string(m.cols) + " matrix takes costs from " + std::to_string(-limit)
-                                   + " to " + std::to_string(limit));
+                    fail(line,
+                         "cost " + std::string(word) + " is too large: a " + std::to_string(m.rows) + " x "
+                             + std::to_string(m.cols) + " matrix takes costs from " + std::to_string(-limit) + " to "
+                             + std::to_string(limit));
             }
             anyForbidden = anyForbidden || isForbidden;
             m.cost.push_back(value);

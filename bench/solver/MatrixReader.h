@@ -9,7 +9,8 @@ namespace assignment {
 
 // A cost matrix as text: the first line "rows cols", then one line per row of whitespace-separated
 // integers, "x" for a forbidden pair. Blank lines are skipped; "\r\n" line ends are accepted.
-struct TextMatrix {
+struct TextMatrix
+{
     int rows = 0;
     int cols = 0;
     std::vector<std::int64_t> cost;      // row-major, 0 where forbidden

@@ -17,8 +17,7 @@ TForm1::TForm1(TApplication *owner)
     rg1 = Create<TRadioGroup>(Client(), "rg1", {8, 32, 705, 425});
     rg1->setTitle(QStringLiteral("Выберите задачу"));
     rg1->setFont(Tahoma(19, fsBold));
-    rg1->SetItems({QStringLiteral("Классическая задача о назначениях"),
-                   QStringLiteral("Открытая задача о назначениях"),
+    rg1->SetItems({QStringLiteral("Классическая задача о назначениях"), QStringLiteral("Открытая задача о назначениях"),
                    QStringLiteral("Открытая задача о назначениях с запретами")});
     rg1->OnClick = [this](TObject *sender) { rg1Click(sender); };
 

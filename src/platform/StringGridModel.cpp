@@ -115,7 +115,8 @@ void StringGridModel::changeCount(int &current, int count, Begin beginInsert, En
     flushChanges();
     // Only the count changes: the texts stay stored, hidden or shown.
     const bool growing = count > current;
-    (this->*(growing ? beginInsert : beginRemove))(QModelIndex(), std::min(count, current), std::max(count, current) - 1);
+    (this->*(growing ? beginInsert : beginRemove))(QModelIndex(), std::min(count, current),
+                                                   std::max(count, current) - 1);
     current = count;
     (this->*(growing ? endInsert : endRemove))();
 }

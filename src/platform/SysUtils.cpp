@@ -50,8 +50,8 @@ QString formatDecimal(long long value)
     char16_t digits[24];
     char16_t *end = digits + std::size(digits);
     char16_t *p = end;
-    unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
-                                             : static_cast<unsigned long long>(value);
+    unsigned long long magnitude =
+        value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
     do {
         *--p = char16_t(u'0' + magnitude % 10);
         magnitude /= 10;

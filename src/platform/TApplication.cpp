@@ -35,7 +35,8 @@ protected:
     {
         QWidget::changeEvent(event);
         if (event->type() == QEvent::WindowStateChange && !isMinimized())
-            QMetaObject::invokeMethod(this, [this] { m_application->Restore(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { m_application->Restore(); }, Qt::QueuedConnection);
     }
 
 private:
@@ -116,7 +117,8 @@ void TApplication::Terminate()
     }
     // Queued, so that the messages already waiting are handled first; exit() rather than quit(),
     // which would ask every window to close again.
-    QMetaObject::invokeMethod(this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 bool TApplication::Terminated() const

@@ -77,7 +77,8 @@ QRect TBitBtn::captionRect() const
     const QRect glyph = glyphRect();
     if (glyph.isNull())
         return QRect((width() - captionWidth) / 2, y, captionWidth, captionHeight);
-    const int x = m_layout == blGlyphLeft ? glyph.right() + 1 + glyphSpacing : glyph.left() - glyphSpacing - captionWidth;
+    const int x =
+        m_layout == blGlyphLeft ? glyph.right() + 1 + glyphSpacing : glyph.left() - glyphSpacing - captionWidth;
     return QRect(x, y, captionWidth, captionHeight);
 }
 
@@ -110,8 +111,8 @@ void TBitBtn::paintEvent(QPaintEvent *)
     if (!m_glyph.isNull())
         painter.drawPixmap(glyphRect().topLeft() + shift, glyphPicture());
     if (!text().isEmpty()) {
-        painter.drawItemText(captionRect().translated(shift), Qt::AlignLeft | Qt::AlignVCenter, palette(),
-                             isEnabled(), text(), QPalette::ButtonText);
+        painter.drawItemText(captionRect().translated(shift), Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
+                             text(), QPalette::ButtonText);
     }
 }
 

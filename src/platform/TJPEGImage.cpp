@@ -13,8 +13,9 @@ namespace {
 constexpr JDIMENSION maxSide = 16384;
 constexpr unsigned long long maxPixels = 64ULL * 1024 * 1024;
 
-struct ErrorManager {
-    jpeg_error_mgr pub;  // first member: libjpeg hands back a pointer to it
+struct ErrorManager
+{
+    jpeg_error_mgr pub; // first member: libjpeg hands back a pointer to it
     std::jmp_buf jump;
     bool damaged;
     char text[JMSG_LENGTH_MAX];
@@ -51,22 +52,20 @@ void noteMessage(j_common_ptr cinfo, int level)
     keepText(cinfo);
 }
 
-void stayQuiet(j_common_ptr)
-{
-}
+void stayQuiet(j_common_ptr) { }
 
 enum class Outcome { Decoded, Failed, SizeOutOfRange, OutOfMemory };
 
 bool sizeAcceptable(JDIMENSION width, JDIMENSION height)
 {
     return width > 0 && height > 0 && width <= maxSide && height <= maxSide
-           && static_cast<unsigned long long>(width) * height <= maxPixels;
+        && static_cast<unsigned long long>(width) * height <= maxPixels;
 }
 
 // libjpeg's errors longjmp back into this frame, so no object with a destructor
 // may live in it between setjmp and the return; the image is owned by the caller.
-Outcome decode(jpeg_decompress_struct *cinfo, ErrorManager *err, const unsigned char *data,
-               unsigned long size, QImage *image)
+Outcome decode(jpeg_decompress_struct *cinfo, ErrorManager *err, const unsigned char *data, unsigned long size,
+               QImage *image)
 {
     if (setjmp(err->jump) != 0)
         return Outcome::Failed;
@@ -84,8 +83,8 @@ Outcome decode(jpeg_decompress_struct *cinfo, ErrorManager *err, const unsigned 
     if (err->damaged)
         return Outcome::Failed;
 
-    *image = QImage(static_cast<int>(cinfo->output_width), static_cast<int>(cinfo->output_height),
-                    QImage::Format_RGB888);
+    *image =
+        QImage(static_cast<int>(cinfo->output_width), static_cast<int>(cinfo->output_height), QImage::Format_RGB888);
     if (image->isNull())
         return Outcome::OutOfMemory;
     while (cinfo->output_scanline < cinfo->output_height) {
@@ -98,7 +97,7 @@ Outcome decode(jpeg_decompress_struct *cinfo, ErrorManager *err, const unsigned 
     return err->damaged ? Outcome::Failed : Outcome::Decoded;
 }
 
-}  // namespace
+} // namespace
 
 bool TJPEGImage::LoadFromData(const QByteArray &data)
 {

@@ -113,9 +113,7 @@ QValidator::State TSpinEdit::validate(QString &, int &) const
     return QValidator::Acceptable;
 }
 
-void TSpinEdit::fixup(QString &) const
-{
-}
+void TSpinEdit::fixup(QString &) const { }
 
 void TSpinEdit::keyPressEvent(QKeyEvent *event)
 {

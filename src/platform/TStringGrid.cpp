@@ -117,7 +117,7 @@ void TStringGrid::SetOptions(int options)
     const bool editing = (options & goEditing) != 0;
     m_model->setEditable(editing);
     setEditTriggers(editing ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                  | QAbstractItemView::AnyKeyPressed
+                            | QAbstractItemView::AnyKeyPressed
                             : QAbstractItemView::NoEditTriggers);
 }
 

@@ -167,7 +167,8 @@ ASSIGNMENT_ROW_SCAN std::int64_t smallestReduced(const Cost *row, const std::int
     return best;
 }
 
-struct TwoSmallest {
+struct TwoSmallest
+{
     std::int64_t first = infinity;
     int firstColumn = -1;
     std::int64_t second = infinity;
@@ -305,8 +306,8 @@ void LapCore::transferReductions(const Cost *cost)
         } else if (m_matches[i] == 1) {
             const Cost *row = rowOf(cost, m_m, i);
             const int j1 = m_columnOfRow[i];
-            const std::int64_t least = std::min(smallestReduced(row, m_v.data(), 0, j1),
-                                                smallestReduced(row, m_v.data(), j1 + 1, m_m));
+            const std::int64_t least =
+                std::min(smallestReduced(row, m_v.data(), 0, j1), smallestReduced(row, m_v.data(), j1 + 1, m_m));
             if (least != infinity)
                 m_v[j1] -= least;
         }
@@ -321,8 +322,8 @@ void LapCore::reduceFreeRows(const Cost *cost, std::int64_t &budget)
     int k = 0;
     while (k < count) {
         const int i = m_freeRows[k++];
-        const std::int64_t firstKey = reducedRow(rowOf(cost, m_m, i), m_v.data(), m_distance.data(),
-                                                 m_blockMin.data(), m_m);
+        const std::int64_t firstKey =
+            reducedRow(rowOf(cost, m_m, i), m_v.data(), m_distance.data(), m_blockMin.data(), m_m);
         const TwoSmallest t = twoSmallest(m_distance.data(), m_blockMin.data(), m_m, firstKey);
         if (t.firstColumn < 0) {
             // A row without any allowed pair: left to the augmentation, which reports it.

@@ -15,7 +15,8 @@ inline constexpr Cost forbiddenCost = std::numeric_limits<Cost>::max();
 // std::int64_t.
 // Keeps column duals v with reduced costs c(i, j) - u(i) - v(j) >= 0, where u(i) = c(i, x(i)) - v(x(i));
 // when n < m the duals of columns never assigned stay 0 and all others only decrease from 0.
-class LapCore final {
+class LapCore final
+{
 public:
     // Assigns every row; false when no assignment of all rows avoids the forbidden pairs.
     template <typename Cost>

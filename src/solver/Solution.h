@@ -7,7 +7,8 @@ namespace assignment {
 
 // What Solver::solve found. When no assignment exists, feasible is false, every row has column -1,
 // the objective is 0 and both dual vectors are empty.
-struct Solution {
+struct Solution
+{
     bool feasible = false;
     std::int64_t objective = 0;
     std::vector<int> columnOfRow;

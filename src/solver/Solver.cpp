@@ -33,13 +33,14 @@ constexpr std::int64_t widestSpread()
 [[noreturn]] void rejectCost(std::int64_t value, int row, int col, int rows, int cols, std::int64_t limit)
 {
     throw std::out_of_range("cost " + std::to_string(value) + " at row " + std::to_string(row) + ", column "
-                            + std::to_string(col) + " (counted from 0) is too large: a " + std::to_string(rows)
-                            + " x " + std::to_string(cols) + " matrix takes costs from " + std::to_string(-limit)
-                            + " to " + std::to_string(limit));
+                            + std::to_string(col) + " (counted from 0) is too large: a " + std::to_string(rows) + " x "
+                            + std::to_string(cols) + " matrix takes costs from " + std::to_string(-limit) + " to "
+                            + std::to_string(limit));
 }
 
 // Lowest and highest allowed cost of one row; low > high when the row allows nothing.
-struct Span {
+struct Span
+{
     std::int64_t low = std::numeric_limits<std::int64_t>::max();
     std::int64_t high = std::numeric_limits<std::int64_t>::min();
 
@@ -150,8 +151,8 @@ Solution Solver::solve(int rows, int cols, const std::int64_t *cost, const std::
 }
 
 template <typename Cost>
-bool Solver::solveAs(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden,
-                     std::int64_t &spread, Solution &solution)
+bool Solver::solveAs(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, std::int64_t &spread,
+                     Solution &solution)
 {
     if (!prepare<Cost>(rows, cols, cost, forbidden, spread))
         return false;
@@ -195,8 +196,7 @@ std::int64_t Solver::measureColumns(int rows, int cols, const std::int64_t *cost
 // allowed cost so that all costs are >= 0, forbidden pairs marked. False, with the widest spread
 // seen so far, when Cost is too narrow.
 template <typename Cost>
-bool Solver::prepare(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden,
-                     std::int64_t &spread)
+bool Solver::prepare(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, std::int64_t &spread)
 {
     std::vector<Cost> &target = std::get<std::vector<Cost>>(m_storage);
     if (rows > cols) {
@@ -209,8 +209,8 @@ bool Solver::prepare(int rows, int cols, const std::int64_t *cost, const std::ui
                 for (int i = i0; i < i1; ++i) {
                     const std::size_t at = cellCount(i, cols);
                     for (int j = j0; j < j1; ++j)
-                        out[cellCount(j, rows) + i]
-                            = stored<Cost>(cost[at + j], forbidden && forbidden[at + j], m_shift[j]);
+                        out[cellCount(j, rows) + i] =
+                            stored<Cost>(cost[at + j], forbidden && forbidden[at + j], m_shift[j]);
                 }
             }
         }

@@ -12,7 +12,8 @@ namespace assignment {
 // Exact minimum-cost assignment (Jonker-Volgenant shortest augmenting paths). Pairs min(rows, cols)
 // rows with distinct columns, avoiding forbidden pairs. Keeps its work arrays between calls, so one
 // Solver reused for many matrices allocates little; the same input always gives the same Solution.
-class Solver final {
+class Solver final
+{
 public:
     // cost: rows * cols values, row-major. forbidden: null, or rows * cols flags, nonzero = forbidden
     // (the cost of a forbidden pair is ignored). Throws std::invalid_argument for a negative size or

@@ -64,7 +64,8 @@ TForm5::TForm5(TApplication *owner)
 
     lbl1 = createLabel(Client(), "lbl1", {0, 48, 358, 23}, QStringLiteral("Классическая задача о назначениях"),
                        Tahoma(19, fsBold));
-    lbl2 = createLabel(Client(), "lbl2", {8, 80, 245, 19}, QStringLiteral("Число кандидатов/рабочих мест:"), Tahoma(16));
+    lbl2 =
+        createLabel(Client(), "lbl2", {8, 80, 245, 19}, QStringLiteral("Число кандидатов/рабочих мест:"), Tahoma(16));
     lbl3 = createLabel(Client(), "lbl3", {8, 112, 122, 19}, QStringLiteral("Матрица затрат:"), Tahoma(16));
     lbl4 = createLabel(Client(), "lbl4", {608, 112, 188, 19}, QStringLiteral("Оптимальное назначение"), Tahoma(16));
     lbl5 = createLabel(Client(), "lbl5", {608, 72, 203, 19}, QStringLiteral("Значение целевой функции"), Tahoma(16));

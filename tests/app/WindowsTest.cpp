@@ -1,5 +1,5 @@
-#include "SysUtils.h"
 #include "Forms.h"
+#include "SysUtils.h"
 #include "TApplication.h"
 #include "TForm.h"
 #include "TestMain.h"
@@ -67,9 +67,8 @@ void WindowsTest::init()
     m_application = new TApplication(QStringLiteral("/usr/local/bin/assignment"));
     Application->Initialize();
     m_messages.clear();
-    Application->SetMessageBoxHandler([this](const QString &caption, const QString &text) {
-        m_messages << caption + QLatin1Char('|') + text;
-    });
+    Application->SetMessageBoxHandler(
+        [this](const QString &caption, const QString &text) { m_messages << caption + QLatin1Char('|') + text; });
     CreateForms();
 }
 
@@ -81,6 +80,7 @@ void WindowsTest::cleanup()
 
 void WindowsTest::titleComesFromProgramFileName_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("title");
     QTest::newRow("plain name") << "/usr/bin/assignment" << "assignment";
@@ -89,6 +89,7 @@ void WindowsTest::titleComesFromProgramFileName_data()
     QTest::newRow("first kept, rest lowered") << "ASSIGNMENT" << "Assignment";
     QTest::newRow("leading dot leaves nothing") << "/home/u/.hidden" << "";
     QTest::newRow("cyrillic lowered") << "/x/ЗАДАЧА" << "Задача";
+    // clang-format on
 }
 
 void WindowsTest::titleComesFromProgramFileName()
@@ -100,6 +101,7 @@ void WindowsTest::titleComesFromProgramFileName()
 
 void WindowsTest::exceptionTextEndsWithFullStop_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("text");
     QTest::newRow("letter") << "'' is not a valid integer value" << "'' is not a valid integer value.";
@@ -110,6 +112,7 @@ void WindowsTest::exceptionTextEndsWithFullStop_data()
     QTest::newRow("apostrophe sorts before") << "'x'" << "'x'";
     QTest::newRow("slash sorts after") << "a/" << "a/.";
     QTest::newRow("empty") << "" << "";
+    // clang-format on
 }
 
 void WindowsTest::exceptionTextEndsWithFullStop()

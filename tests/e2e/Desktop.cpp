@@ -46,17 +46,17 @@ Desktop::~Desktop()
 
 QString Desktop::start()
 {
-    const QStringList tools = {QStringLiteral("Xvfb"), QStringLiteral("openbox"), QStringLiteral("xdotool"),
-                               QStringLiteral("xwininfo"), QStringLiteral("xprop"), QStringLiteral("import")};
+    const QStringList tools = {QStringLiteral("Xvfb"),     QStringLiteral("openbox"), QStringLiteral("xdotool"),
+                               QStringLiteral("xwininfo"), QStringLiteral("xprop"),   QStringLiteral("import")};
     for (const QString &tool : tools) {
         if (QStandardPaths::findExecutable(tool).isEmpty())
             return QStringLiteral("%1 is not installed (scripts/install-deps installs it)").arg(tool);
     }
 
     // -displayfd: the server takes a free display number and writes it to standard output.
-    m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                            QStringLiteral("0"), QStringLiteral("1600x1000x24"),
-                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    m_server.start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                    QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!m_server.waitForStarted(toolMs))
         return QStringLiteral("Xvfb could not be started: %1").arg(m_server.errorString());
     QByteArray number;
@@ -105,9 +105,9 @@ QString Desktop::run(const QString &tool, const QStringList &arguments) const
 QStringList Desktop::mappedTitles(qint64 pid) const
 {
     QStringList titles;
-    const QString ids = run(QStringLiteral("xdotool"),
-                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                             QString::number(pid)});
+    const QString ids =
+        run(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)});
     for (const QString &id : lines(ids))
         titles << run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id});
     titles.sort();
@@ -137,14 +137,15 @@ QRect Desktop::clientGeometry(const QString &id) const
 {
     const QString report = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
     return {reportedNumber(report, QStringLiteral("Absolute upper-left X")),
-            reportedNumber(report, QStringLiteral("Absolute upper-left Y")), reportedNumber(report, QStringLiteral("Width")),
-            reportedNumber(report, QStringLiteral("Height"))};
+            reportedNumber(report, QStringLiteral("Absolute upper-left Y")),
+            reportedNumber(report, QStringLiteral("Width")), reportedNumber(report, QStringLiteral("Height"))};
 }
 
 QMargins Desktop::frameExtents(const QString &id) const
 {
     // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
-    const QString report = run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QString report =
+        run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)")).match(report);
     if (!match.hasMatch())
@@ -166,7 +167,8 @@ QString Desktop::activeWindow() const
 QStringList Desktop::stacking() const
 {
     // _NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400006, 0x600006 (bottom to top)
-    const QString report = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    const QString report =
+        run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
     QStringList ids;
     const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
     for (QRegularExpressionMatchIterator it = hex.globalMatch(report); it.hasNext();)
@@ -178,19 +180,22 @@ bool Desktop::inFront(qint64 pid, const QString &id) const
 {
     if (id.isEmpty() || activeWindow() != id)
         return false;
-    const QStringList mapped = lines(run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                                     QStringLiteral("--pid"), QString::number(pid)}));
+    const QStringList mapped = lines(run(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)}));
     QStringList ours = stacking();
-    ours.erase(std::remove_if(ours.begin(), ours.end(), [&](const QString &window) { return !mapped.contains(window); }),
-               ours.end());
+    ours.erase(
+        std::remove_if(ours.begin(), ours.end(), [&](const QString &window) { return !mapped.contains(window); }),
+        ours.end());
     return !ours.isEmpty() && ours.last() == id;
 }
 
 void Desktop::click(const QString &id, QPoint clientPoint) const
 {
     const QPoint at = clientGeometry(id).topLeft() + clientPoint;
-    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                                    QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y()),
+         QStringLiteral("click"), QStringLiteral("1")});
 }
 
 void Desktop::clickCloseButton(const QString &id) const
@@ -199,8 +204,9 @@ void Desktop::clickCloseButton(const QString &id) const
     const QRect client = clientGeometry(id);
     const QMargins frame = frameExtents(id);
     const QPoint at(client.right() + frame.right() - frame.top() / 2, client.top() - frame.top() / 2);
-    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                                    QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y()),
+         QStringLiteral("click"), QStringLiteral("1")});
 }
 
 void Desktop::key(const QString &keys) const
@@ -229,7 +235,8 @@ QByteArray Desktop::pixels(const QString &id, const QRect &clientRect) const
 void Desktop::screenshot(const QString &step)
 {
     QDir().mkpath(m_shotFolder);
-    const QString file = QStringLiteral("%1/%2-%3.png").arg(m_shotFolder).arg(++m_shots, 2, 10, QLatin1Char('0')).arg(step);
+    const QString file =
+        QStringLiteral("%1/%2-%3.png").arg(m_shotFolder).arg(++m_shots, 2, 10, QLatin1Char('0')).arg(step);
     run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file});
 }
 

@@ -93,7 +93,8 @@ QString EndToEndTest::passSplash()
         return QString();
     m_desktop->key(QStringLiteral("a"));
     QString form1;
-    Desktop::waitFor([&] { return m_desktop->inFront(pid(), form1 = m_desktop->mappedWindow(pid(), QStringLiteral("Form1"))); });
+    Desktop::waitFor(
+        [&] { return m_desktop->inFront(pid(), form1 = m_desktop->mappedWindow(pid(), QStringLiteral("Form1"))); });
     return m_desktop->inFront(pid(), form1) ? form1 : QString();
 }
 
@@ -101,11 +102,13 @@ QString EndToEndTest::openClassicalWorkspace(const QString &form1)
 {
     m_desktop->click(form1, classicalItemFarRight);
     QString form2;
-    if (!Desktop::waitFor([&] { return m_desktop->inFront(pid(), form2 = m_desktop->mappedWindow(pid(), QStringLiteral("Form2"))); }))
+    if (!Desktop::waitFor(
+            [&] { return m_desktop->inFront(pid(), form2 = m_desktop->mappedWindow(pid(), QStringLiteral("Form2"))); }))
         return QString();
     m_desktop->click(form2, nextOnForm2);
     QString form5;
-    Desktop::waitFor([&] { return m_desktop->inFront(pid(), form5 = m_desktop->mappedWindow(pid(), QStringLiteral("Form5"))); });
+    Desktop::waitFor(
+        [&] { return m_desktop->inFront(pid(), form5 = m_desktop->mappedWindow(pid(), QStringLiteral("Form5"))); });
     return m_desktop->inFront(pid(), form5) ? form5 : QString();
 }
 
@@ -146,7 +149,8 @@ void EndToEndTest::itemBandShowsPageNextShowsWorkspaceReturnRaisesTaskChoice()
 
     m_desktop->click(form1, classicalItemFarRight);
     QString form2;
-    QVERIFY(Desktop::waitFor([&] { return m_desktop->inFront(pid(), form2 = m_desktop->mappedWindow(pid(), QStringLiteral("Form2"))); }));
+    QVERIFY(Desktop::waitFor(
+        [&] { return m_desktop->inFront(pid(), form2 = m_desktop->mappedWindow(pid(), QStringLiteral("Form2"))); }));
     m_desktop->screenshot(QStringLiteral("page-in-front"));
     const QRect pageAndWorkspacePlace(192, 124, 1160, 667);
     settle(form2, pageAndWorkspacePlace);
@@ -154,7 +158,8 @@ void EndToEndTest::itemBandShowsPageNextShowsWorkspaceReturnRaisesTaskChoice()
 
     m_desktop->click(form2, nextOnForm2);
     QString form5;
-    QVERIFY(Desktop::waitFor([&] { return m_desktop->inFront(pid(), form5 = m_desktop->mappedWindow(pid(), QStringLiteral("Form5"))); }));
+    QVERIFY(Desktop::waitFor(
+        [&] { return m_desktop->inFront(pid(), form5 = m_desktop->mappedWindow(pid(), QStringLiteral("Form5"))); }));
     m_desktop->screenshot(QStringLiteral("workspace-in-front"));
     settle(form5, pageAndWorkspacePlace);
     QCOMPARE(m_desktop->outerGeometry(form5), pageAndWorkspacePlace);
@@ -201,7 +206,8 @@ void EndToEndTest::calculateAfterFillShowsNoMessageAfterClearShowsMessageBox()
 
     m_desktop->click(form5, calculateOnForm5);
     QString box;
-    QVERIFY(Desktop::waitFor([&] { return !(box = m_desktop->mappedWindow(pid(), QStringLiteral("assignment"))).isEmpty(); }));
+    QVERIFY(Desktop::waitFor(
+        [&] { return !(box = m_desktop->mappedWindow(pid(), QStringLiteral("assignment"))).isEmpty(); }));
     m_desktop->screenshot(QStringLiteral("message-box"));
     QVERIFY(Desktop::waitFor([&] { return m_desktop->activeWindow() == box; }));
     m_desktop->key(QStringLiteral("Return"));

@@ -119,7 +119,7 @@ void verifyRefused(const TJPEGImage &picture)
     QVERIFY(!picture.ErrorText().isEmpty());
 }
 
-}  // namespace
+} // namespace
 
 class JPEGImageTest final : public QObject
 {
@@ -191,8 +191,7 @@ void JPEGImageTest::splashPictureShowsPaperAndBluePen()
     QVERIFY(picture.LoadFromData(m_splash));
     const QColor colour = picture.Image().pixelColor(point);
     if (blue) {
-        QVERIFY2(colour.blue() > colour.red() + 40 && colour.blue() > colour.green() + 20,
-                 qPrintable(colour.name()));
+        QVERIFY2(colour.blue() > colour.red() + 40 && colour.blue() > colour.green() + 20, qPrintable(colour.name()));
     } else {
         const int darkest = qMin(colour.red(), qMin(colour.green(), colour.blue()));
         const int brightest = qMax(colour.red(), qMax(colour.green(), colour.blue()));

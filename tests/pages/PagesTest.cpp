@@ -1,5 +1,5 @@
-#include "Graphics.h"
 #include "Forms.h"
+#include "Graphics.h"
 #include "TApplication.h"
 #include "TBitBtn.h"
 #include "TForm.h"
@@ -115,9 +115,8 @@ void PagesTest::init()
     m_application = new TApplication(QStringLiteral("/usr/local/bin/assignment"));
     Application->Initialize();
     m_messages.clear();
-    Application->SetMessageBoxHandler([this](const QString &caption, const QString &text) {
-        m_messages << caption + QLatin1Char('|') + text;
-    });
+    Application->SetMessageBoxHandler(
+        [this](const QString &caption, const QString &text) { m_messages << caption + QLatin1Char('|') + text; });
     CreateForms();
     // The task choice is on screen, as after the splash.
     QTimer::singleShot(0, [] { Form8->Close(); });
@@ -137,12 +136,9 @@ void PagesTest::controlsStandAtTheirPlaces_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("bounds");
     const QList<std::pair<QString, QList<QRect>>> places = {
-        {QStringLiteral("Form2"),
-         {{24, 88, 657, 361}, {792, 88, 313, 361}, {1040, 544, 97, 33}, {928, 544, 89, 33}}},
-        {QStringLiteral("Form3"),
-         {{8, 72, 649, 441}, {704, 72, 417, 441}, {1056, 568, 81, 33}, {960, 568, 81, 33}}},
-        {QStringLiteral("Form4"),
-         {{8, 80, 657, 449}, {688, 80, 425, 449}, {1008, 568, 113, 33}, {896, 568, 97, 33}}},
+        {QStringLiteral("Form2"), {{24, 88, 657, 361}, {792, 88, 313, 361}, {1040, 544, 97, 33}, {928, 544, 89, 33}}},
+        {QStringLiteral("Form3"), {{8, 72, 649, 441}, {704, 72, 417, 441}, {1056, 568, 81, 33}, {960, 568, 81, 33}}},
+        {QStringLiteral("Form4"), {{8, 80, 657, 449}, {688, 80, 425, 449}, {1008, 568, 113, 33}, {896, 568, 97, 33}}},
     };
     const QStringList names = {QStringLiteral("mmo1"), QStringLiteral("mmo2"), QStringLiteral("btn1"),
                                QStringLiteral("btn2")};
@@ -181,6 +177,7 @@ void PagesTest::controlsAreCreatedInTableOrder()
 
 void PagesTest::labelsAreSizedToTheirTextInTheirFont_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("place");
@@ -196,6 +193,7 @@ void PagesTest::labelsAreSizedToTheirTextInTheirFont_data()
     QTest::newRow("Form4 lbl1") << "Form4" << "lbl1" << QPoint(8, 8) << title;
     QTest::newRow("Form4 lbl2") << "Form4" << "lbl2" << QPoint(8, 48) << heading;
     QTest::newRow("Form4 lbl3") << "Form4" << "lbl3" << QPoint(688, 56) << heading;
+    // clang-format on
 }
 
 void PagesTest::labelsAreSizedToTheirTextInTheirFont()
@@ -215,6 +213,7 @@ void PagesTest::labelsAreSizedToTheirTextInTheirFont()
 
 void PagesTest::titlesAreWrittenExactly_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("title");
     QTest::newRow("Form2") << "Form2" << "Классическая задача о назначениях";
@@ -222,6 +221,7 @@ void PagesTest::titlesAreWrittenExactly_data()
     QTest::newRow("Form4, Latin c") << "Form4"
                                     << QStringLiteral("Открытая задача о назначениях ") + QChar(0x0063)
                                            + QStringLiteral(" запретами");
+    // clang-format on
 }
 
 void PagesTest::titlesAreWrittenExactly()
@@ -254,6 +254,7 @@ void PagesTest::boxesStartWithTheirOwnName()
 
 void PagesTest::buttonsShowTheirGlyphsBesideTheCaption_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
@@ -265,6 +266,7 @@ void PagesTest::buttonsShowTheirGlyphsBesideTheCaption_data()
         QTest::addRow("%s btn2", qPrintable(form))
             << form << "btn2" << "Назад" << ":/glyphs/back.bmp" << int(blGlyphLeft);
     }
+    // clang-format on
 }
 
 void PagesTest::buttonsShowTheirGlyphsBesideTheCaption()
@@ -619,8 +621,8 @@ void PagesTest::smallerPageScrollsAndMovesNoControl()
     area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
     const QRect farthest = control<QWidget>(shown, QStringLiteral("btn1"))->geometry();
-    QVERIFY(area->viewport()->rect().contains(QRect(shown->Client()->mapTo(area->viewport(), farthest.topLeft()),
-                                                    farthest.size())));
+    QVERIFY(area->viewport()->rect().contains(
+        QRect(shown->Client()->mapTo(area->viewport(), farthest.topLeft()), farthest.size())));
 }
 
 ASSIGNMENT_TEST_MAIN(PagesTest)

@@ -34,8 +34,8 @@ int chosenOr(const char *name, int fallback)
 // Installed in the test function, after QtTest's own handler, which it passes everything else on to.
 void quietRefusedInput()
 {
-    static const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    static const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
             if (!message.contains(QLatin1String("not accepted by receiving widget"))
                 && !message.contains(QLatin1String("This plugin does not support raise()")))
                 previous(type, context, message);

@@ -49,7 +49,8 @@ QString dualFault(const TestMatrix &matrix, const Solution &solution)
         for (int j = 0; j < matrix.cols; ++j) {
             if (matrix.isForbidden(i, j))
                 continue;
-            const __int128 reduced = static_cast<__int128>(matrix.at(i, j)) - solution.rowDual[i] - solution.columnDual[j];
+            const __int128 reduced =
+                static_cast<__int128>(matrix.at(i, j)) - solution.rowDual[i] - solution.columnDual[j];
             if (reduced < 0)
                 return QStringLiteral("negative reduced cost") + at(i, j);
             if (solution.columnOfRow[i] == j && reduced != 0)

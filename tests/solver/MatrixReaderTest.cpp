@@ -8,7 +8,8 @@
 using assignment::readMatrix;
 using assignment::TextMatrix;
 
-class MatrixReaderTest final : public QObject {
+class MatrixReaderTest final : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -19,6 +20,7 @@ private slots:
 
 void MatrixReaderTest::readsSizesCostsAndForbiddenPairs_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("cols");
@@ -34,6 +36,7 @@ void MatrixReaderTest::readsSizesCostsAndForbiddenPairs_data()
     QTest::newRow("3 x 0 needs no row lines") << QByteArray("3 0\n") << 3 << 0 << QList<qint64>() << QList<int>();
     QTest::newRow("blank lines and CRLF")
         << QByteArray("\n1 1\r\n\r\n  42\t\r\n\n") << 1 << 1 << QList<qint64>{42} << QList<int>();
+    // clang-format on
 }
 
 void MatrixReaderTest::readsSizesCostsAndForbiddenPairs()

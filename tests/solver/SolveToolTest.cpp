@@ -5,7 +5,8 @@
 
 namespace {
 
-struct Run {
+struct Run
+{
     int exitCode = -1;
     QString out;
     QString err;
@@ -26,7 +27,8 @@ Run runSolve(const QStringList &arguments)
 
 } // namespace
 
-class SolveToolTest final : public QObject {
+class SolveToolTest final : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -87,11 +89,13 @@ void SolveToolTest::goodInputPrintsObjectiveAndColumns()
     const Run run = runSolve({write(input)});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, output);
-    QVERIFY2(QRegularExpression(QStringLiteral("^\\d+\\.\\d{3} ms\\n$")).match(run.err).hasMatch(), qPrintable(run.err));
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d+\\.\\d{3} ms\\n$")).match(run.err).hasMatch(),
+             qPrintable(run.err));
 }
 
 void SolveToolTest::badInputIsNamedAndFails_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QString>("message");
 
@@ -112,6 +116,7 @@ void SolveToolTest::badInputIsNamedAndFails_data()
                                          << "line 2: cost 99999999999999999999 is too large";
     QTest::newRow("cost beyond the limit") << QByteArray("2 2\n1 2\n3 -9000000000000000000\n")
                                            << "line 3: cost -9000000000000000000 is too large: a 2 x 2 matrix takes costs from";
+    // clang-format on
 }
 
 void SolveToolTest::badInputIsNamedAndFails()

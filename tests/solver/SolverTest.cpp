@@ -1,6 +1,6 @@
+#include "Solver.h"
 #include "BruteForce.h"
 #include "Certificate.h"
-#include "Solver.h"
 #include "TestMatrix.h"
 
 #include <QtTest>
@@ -32,7 +32,7 @@ QString describe(const TestMatrix &m, std::uint64_t seed)
 bool isInfeasibleAnswer(const Solution &s, int rows)
 {
     return !s.feasible && s.objective == 0 && s.rowDual.empty() && s.columnDual.empty()
-           && s.columnOfRow == std::vector<int>(rows, -1);
+        && s.columnOfRow == std::vector<int>(rows, -1);
 }
 
 TestMatrix fromLists(int rows, int cols, const QList<qint64> &cost, const QList<int> &forbidden)
@@ -48,12 +48,13 @@ TestMatrix fromLists(int rows, int cols, const QList<qint64> &cost, const QList<
 bool sameSolution(const Solution &a, const Solution &b)
 {
     return a.feasible == b.feasible && a.objective == b.objective && a.columnOfRow == b.columnOfRow
-           && a.rowDual == b.rowDual && a.columnDual == b.columnDual;
+        && a.rowDual == b.rowDual && a.columnDual == b.columnDual;
 }
 
 } // namespace
 
-class SolverTest final : public QObject {
+class SolverTest final : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -81,11 +82,14 @@ void SolverTest::agreesWithBruteForceOnEveryShapeUpToSeven_data()
     QTest::addColumn<qint64>("high");
     QTest::addColumn<int>("forbiddenPercent");
 
-    const struct {
+    const struct
+    {
         const char *name;
         qint64 low;
         qint64 high;
-    } ranges[] = {{"costs 0..1", 0, 1}, {"costs 0..9", 0, 9}, {"costs -1000..1000", -1000, 1000},
+    } ranges[] = {{"costs 0..1", 0, 1},
+                  {"costs 0..9", 0, 9},
+                  {"costs -1000..1000", -1000, 1000},
                   {"full 32-bit costs", int32Min, int32Max}};
     for (const auto &range : ranges) {
         for (int percent : {0, 30, 70}) {
@@ -382,8 +386,8 @@ void SolverTest::costsAtLimitStayExact()
 
 void SolverTest::costOfForbiddenPairIsIgnored()
 {
-    const TestMatrix m = fromLists(2, 3, {std::numeric_limits<qint64>::max(), 4, 7, 2, std::numeric_limits<qint64>::min(), 3},
-                                   {1, 0, 0, 0, 1, 0});
+    const TestMatrix m = fromLists(
+        2, 3, {std::numeric_limits<qint64>::max(), 4, 7, 2, std::numeric_limits<qint64>::min(), 3}, {1, 0, 0, 0, 1, 0});
     Solver solver;
     const Solution s = solveMatrix(solver, m);
     QCOMPARE(s.objective, 6LL);

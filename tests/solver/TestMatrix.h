@@ -6,7 +6,8 @@
 namespace assignment::test {
 
 // A cost matrix with its mask of forbidden pairs (nonzero = forbidden), both row-major.
-struct TestMatrix {
+struct TestMatrix
+{
     int rows = 0;
     int cols = 0;
     std::vector<std::int64_t> cost;

@@ -59,8 +59,8 @@ struct SpinWindow
         QStyleOptionSpinBox option;
         option.initFrom(spin);
         option.rect = spin->rect();
-        option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown
-            | QStyle::SC_SpinBoxEditField;
+        option.subControls =
+            QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxEditField;
         option.buttonSymbols = spin->buttonSymbols();
         option.frame = spin->hasFrame();
         option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
@@ -195,9 +195,8 @@ void SpinEditTest::steppingWritesClampedSizeValue_data()
     };
     for (const char *means : {"key", "button", "step"}) {
         for (const Step &step : steps) {
-            QTest::addRow("%s %s", step.name, means)
-                << QString::fromLatin1(means) << QString::fromLatin1(step.start) << step.up
-                << QString::fromLatin1(step.expected);
+            QTest::addRow("%s %s", step.name, means) << QString::fromLatin1(means) << QString::fromLatin1(step.start)
+                                                     << step.up << QString::fromLatin1(step.expected);
         }
     }
 }
@@ -225,6 +224,7 @@ void SpinEditTest::steppingWritesClampedSizeValue()
 
 void SpinEditTest::leavingRewritesIntegersOutsideTheBounds_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
 
@@ -240,6 +240,7 @@ void SpinEditTest::leavingRewritesIntegersOutsideTheBounds_data()
     QTest::newRow("spaced number stays") << "  5" << "  5";
     QTest::newRow("decimal comma stays") << "1,5" << "1,5";
     QTest::newRow("beyond 32 bits stays") << "99999999999" << "99999999999";
+    // clang-format on
 }
 
 void SpinEditTest::leavingRewritesIntegersOutsideTheBounds()
@@ -272,6 +273,7 @@ void SpinEditTest::leavingTheWindowRewritesNothing()
 
 void SpinEditTest::typingAcceptsOnlyNumberCharacters_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
 
@@ -284,6 +286,7 @@ void SpinEditTest::typingAcceptsOnlyNumberCharacters_data()
     QTest::newRow("space refused") << "7 8" << "78";
     QTest::newRow("dollar refused") << "$1" << "1";
     QTest::newRow("cyrillic refused") << "ж5" << "5";
+    // clang-format on
 }
 
 void SpinEditTest::typingAcceptsOnlyNumberCharacters()
@@ -303,6 +306,7 @@ void SpinEditTest::typingAcceptsOnlyNumberCharacters()
 
 void SpinEditTest::typingAcceptsTheLocaleDecimalSeparator_data()
 {
+    // clang-format off
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
@@ -311,6 +315,7 @@ void SpinEditTest::typingAcceptsTheLocaleDecimalSeparator_data()
     QTest::newRow("point refused in Russian") << QLocale(QLocale::Russian, QLocale::Russia) << "1.5" << "15";
     QTest::newRow("point in English") << QLocale(QLocale::English, QLocale::UnitedStates) << "1.5" << "1.5";
     QTest::newRow("comma refused in English") << QLocale(QLocale::English, QLocale::UnitedStates) << "1,5" << "15";
+    // clang-format on
 }
 
 void SpinEditTest::typingAcceptsTheLocaleDecimalSeparator()

@@ -117,8 +117,8 @@ void SplashTest::clickOnOwnSurfaceClosesIt_data()
     QTest::addColumn<bool>("closes");
     QTest::newRow("strip") << QPoint(700, 200) << QPoint(700, 200) << int(Qt::LeftButton) << true;
     QTest::newRow("strip below the title") << QPoint(650, 520) << QPoint(650, 520) << int(Qt::LeftButton) << true;
-    QTest::newRow("strip, released over the picture") << QPoint(700, 100) << QPoint(100, 100) << int(Qt::LeftButton)
-                                                       << true;
+    QTest::newRow("strip, released over the picture")
+        << QPoint(700, 100) << QPoint(100, 100) << int(Qt::LeftButton) << true;
     QTest::newRow("strip, right button") << QPoint(700, 200) << QPoint(700, 200) << int(Qt::RightButton) << false;
     QTest::newRow("picture") << QPoint(300, 300) << QPoint(300, 300) << int(Qt::LeftButton) << false;
     QTest::newRow("title over the picture") << QPoint(100, 400) << QPoint(100, 400) << int(Qt::LeftButton) << false;

@@ -304,6 +304,7 @@ void StringGridTest::cellEditingFollowsTheEditingOption()
 
 void StringGridTest::editorOpensOnTheClassicKeys_data()
 {
+    // clang-format off
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("keyText");
     QTest::addColumn<QString>("editorText");
@@ -314,6 +315,7 @@ void StringGridTest::editorOpensOnTheClassicKeys_data()
     QTest::newRow("backspace empties the text") << int(Qt::Key_Backspace) << "\b" << "";
     QTest::newRow("enter keeps the text") << int(Qt::Key_Return) << "\r" << "old";
     QTest::newRow("F2 keeps the text") << int(Qt::Key_F2) << "" << "old";
+    // clang-format on
 }
 
 void StringGridTest::editorOpensOnTheClassicKeys()
@@ -501,7 +503,8 @@ void StringGridTest::shiftArrowsSelectARange()
     QModelIndexList selected = w.grid->selectionModel()->selectedIndexes();
     std::sort(selected.begin(), selected.end());
     const QAbstractItemModel *model = w.grid->model();
-    QCOMPARE(selected, QModelIndexList({model->index(1, 1), model->index(1, 2), model->index(2, 1), model->index(2, 2)}));
+    QCOMPARE(selected,
+             QModelIndexList({model->index(1, 1), model->index(1, 2), model->index(2, 1), model->index(2, 2)}));
 }
 
 void StringGridTest::shiftClickSelectsARange()

@@ -105,6 +105,7 @@ void SysUtilsTest::otherTextsAreNotIntegers()
 
 void SysUtilsTest::failedConversionNamesTheText_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
 
@@ -113,6 +114,7 @@ void SysUtilsTest::failedConversionNamesTheText_data()
     QTest::newRow("spaces kept") << " 1.0 " << "' 1.0 ' is not a valid integer value";
     QTest::newRow("percent sign kept") << "%1x" << "'%1x' is not a valid integer value";
     QTest::newRow("cyrillic kept") << "два" << "'два' is not a valid integer value";
+    // clang-format on
 }
 
 void SysUtilsTest::failedConversionNamesTheText()

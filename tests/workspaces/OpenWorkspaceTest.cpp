@@ -88,6 +88,7 @@ void OpenWorkspaceTest::fillWritesCostGridAndClearKeepsColumnNumbers()
 
 void OpenWorkspaceTest::calculateFindsCheapestAssignment_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("costs");
     QTest::addColumn<QStringList>("assignment");
     QTest::addColumn<QString>("objective");
@@ -102,6 +103,7 @@ void OpenWorkspaceTest::calculateFindsCheapestAssignment_data()
     QTest::newRow("one candidate takes the cheapest job") << QStringList{"7|-3|5"} << QStringList{"0|1|0"} << "-3";
     QTest::newRow("one job goes to the cheapest candidate")
         << QStringList{"4", "2", "9"} << QStringList{"0", "1", "0"} << "2";
+    // clang-format on
 }
 
 void OpenWorkspaceTest::calculateFindsCheapestAssignment()

@@ -87,8 +87,7 @@ void ProhibitionsWorkspaceTest::candidatesAndJobsSizeAllThreeGrids_data()
     QTest::addColumn<QStringList>("rows");
     QTest::newRow("three jobs, candidates never changed") << false << "" << true << "3" << QStringList{"|1|2|3"};
     QTest::newRow("two candidates alone") << true << "2" << false << "" << QStringList{"", "1", "2"};
-    QTest::newRow("two candidates, three jobs")
-        << true << "2" << true << "3" << QStringList{"|1|2|3", "1|||", "2|||"};
+    QTest::newRow("two candidates, three jobs") << true << "2" << true << "3" << QStringList{"|1|2|3", "1|||", "2|||"};
     QTest::newRow("negative jobs leave column 0") << true << "2" << true << "-5" << QStringList{"", "1", "2"};
 }
 
@@ -160,7 +159,7 @@ void ProhibitionsWorkspaceTest::doubleClickTogglesTheDoubleClickedDataCell()
         const int lastRow = Form7->strngrd2->RowCount() - 1;
         const int below = std::max(cell.y() - lastRow, 0);
         return cellCenter(Form7->strngrd2, cell.x(), cell.y() - below)
-               + QPoint(0, below * Form7->strngrd2->rowHeight(lastRow));
+            + QPoint(0, below * Form7->strngrd2->rowHeight(lastRow));
     };
 
     doubleClickAt(Form7->strngrd2, place(firstPress), place(secondPress));
@@ -244,6 +243,7 @@ void ProhibitionsWorkspaceTest::onlyTheProhibitionsGridToggles()
 
 void ProhibitionsWorkspaceTest::calculateFindsCheapestAssignmentAvoidingProhibitions_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("costs");
     QTest::addColumn<QStringList>("prohibitions");
     QTest::addColumn<QStringList>("assignment");
@@ -262,6 +262,7 @@ void ProhibitionsWorkspaceTest::calculateFindsCheapestAssignmentAvoidingProhibit
     QTest::newRow("prohibited candidate left without a job")
         << QStringList{"1|9", "4|3", "2|8"} << QStringList{"1|1", "|", "|"} << QStringList{"0|0", "0|1", "1|0"}
         << "5";
+    // clang-format on
 }
 
 void ProhibitionsWorkspaceTest::calculateFindsCheapestAssignmentAvoidingProhibitions()

@@ -94,7 +94,8 @@ void typeIntoCell(TStringGrid *grid, int col, int row, const QString &text)
     QTest::keyClicks(grid, text.left(1));
     if (text.size() > 1) {
         auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-        QVERIFY2(editor != nullptr && editor->parentWidget() == grid->viewport(), "typing did not open the cell's editor");
+        QVERIFY2(editor != nullptr && editor->parentWidget() == grid->viewport(),
+                 "typing did not open the cell's editor");
         QTest::keyClicks(editor, text.mid(1));
     }
 }

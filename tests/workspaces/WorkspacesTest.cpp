@@ -231,6 +231,7 @@ void WorkspacesTest::controlsStandAtTheirPlacesWithTheirTexts()
 
 void WorkspacesTest::tabVisitsControlsInCreationOrder_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("classical") << "Form5"
@@ -240,6 +241,7 @@ void WorkspacesTest::tabVisitsControlsInCreationOrder_data()
     QTest::newRow("prohibitions, candidates last")
         << "Form7"
         << QStringList{"se2", "strngrd1", "strngrd2", "strngrd3", "btn1", "btn2", "btn3", "edt1", "btn4", "se1"};
+    // clang-format on
 }
 
 void WorkspacesTest::tabVisitsControlsInCreationOrder()
@@ -287,7 +289,8 @@ void WorkspacesTest::buttonsShowTheirGlyphLeftOfCaption()
     const QImage bitmap(glyph);
     QVERIFY(!bitmap.isNull());
     // The normal picture is the left 16 x 16 of the bitmap.
-    const QImage picture = TransparentBitmap(bitmap).toImage().copy(0, 0, 16, 16).convertToFormat(QImage::Format_ARGB32);
+    const QImage picture =
+        TransparentBitmap(bitmap).toImage().copy(0, 0, 16, 16).convertToFormat(QImage::Format_ARGB32);
     auto *bitBtn = workspace(window)->findChild<TBitBtn *>(button);
     QVERIFY(bitBtn != nullptr);
     const QImage face = bitBtn->grab().toImage().convertToFormat(QImage::Format_ARGB32);
@@ -375,6 +378,7 @@ void WorkspacesTest::calculateButtonOfOpenWorkspacesShowsCheapestAssignment()
 
 void WorkspacesTest::calculateOnGridsWithoutDataCellsChangesNothing_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("candidates");
     QTest::addColumn<QString>("jobs");
@@ -384,6 +388,7 @@ void WorkspacesTest::calculateOnGridsWithoutDataCellsChangesNothing_data()
         row("candidates without jobs") << "3" << "";
         row("jobs without candidates") << "" << "3";
     });
+    // clang-format on
 }
 
 void WorkspacesTest::calculateOnGridsWithoutDataCellsChangesNothing()
@@ -457,6 +462,7 @@ void WorkspacesTest::calculateStopsAtFirstCellThatIsNoIntegerAndChangesNothing()
 
 void WorkspacesTest::calculateRefusesMoreThanFiveHundredCandidatesOrJobs_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("candidates");
     QTest::addColumn<QString>("jobs");
@@ -466,6 +472,7 @@ void WorkspacesTest::calculateRefusesMoreThanFiveHundredCandidatesOrJobs_data()
         row("501 candidates") << "501" << "2" << true;
         row("501 jobs") << "2" << "501" << true;
     });
+    // clang-format on
 }
 
 void WorkspacesTest::calculateRefusesMoreThanFiveHundredCandidatesOrJobs()

@@ -20,7 +20,8 @@
 
 namespace {
 
-struct Colour {
+struct Colour
+{
     const char *name;
     std::uint8_t r, g, b;
 };
@@ -48,12 +49,13 @@ constexpr std::array<Colour, 16> palette{{
 constexpr int greyIndex = 8;
 constexpr int whiteIndex = 15;
 
-struct Picture {
+struct Picture
+{
     std::string output;
     bool disabledCopy = false;
     int width = 0;
     int height = 0;
-    std::vector<int> pixels;  // palette indices, top row first
+    std::vector<int> pixels; // palette indices, top row first
 
     int at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
     int background() const { return at(0, height - 1); }
@@ -94,8 +96,9 @@ Picture readMap(const std::string &file)
             if (picture.width == 0)
                 picture.width = static_cast<int>(text.size());
             if (static_cast<int>(text.size()) != picture.width)
-                fail(file, line, "row is " + std::to_string(text.size()) + " pixels wide, expected "
-                                     + std::to_string(picture.width));
+                fail(file, line,
+                     "row is " + std::to_string(text.size()) + " pixels wide, expected "
+                         + std::to_string(picture.width));
             for (char c : text) {
                 const auto found = legend.find(c);
                 if (found == legend.end())
@@ -147,8 +150,7 @@ Picture withDisabledCopy(const Picture &normal)
     const int background = normal.background();
     std::vector<int> copy(normal.pixels.size(), background);
     const auto dark = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < w && y < h && normal.at(x, y) != background
-               && isDark(normal.at(x, y));
+        return x >= 0 && y >= 0 && x < w && y < h && normal.at(x, y) != background && isDark(normal.at(x, y));
     };
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -202,10 +204,10 @@ std::vector<std::uint8_t> encodeBmp(const Picture &picture)
 
     put32(out, infoHeaderSize);
     put32(out, static_cast<std::uint32_t>(picture.width));
-    put32(out, static_cast<std::uint32_t>(picture.height));  // positive: bottom row first
-    put16(out, 1);                                            // planes
-    put16(out, 4);                                            // bits per pixel
-    put32(out, 0);                                            // BI_RGB
+    put32(out, static_cast<std::uint32_t>(picture.height)); // positive: bottom row first
+    put16(out, 1);                                          // planes
+    put16(out, 4);                                          // bits per pixel
+    put32(out, 0);                                          // BI_RGB
     put32(out, imageSize);
     put32(out, 0);
     put32(out, 0);
@@ -238,7 +240,7 @@ void writeFile(const std::string &path, const std::vector<std::uint8_t> &bytes)
         throw std::runtime_error(path + ": cannot write");
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {

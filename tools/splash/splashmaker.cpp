@@ -35,36 +35,55 @@ constexpr double tipY = 348.0;
 constexpr double axisX = 0.45;
 constexpr double axisY = -0.893;
 
-struct Rgb {
+struct Rgb
+{
     double r = 0, g = 0, b = 0;
 };
 
-Rgb operator*(const Rgb &c, double k) { return {c.r * k, c.g * k, c.b * k}; }
-Rgb operator+(const Rgb &a, const Rgb &b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
-Rgb mix(const Rgb &a, const Rgb &b, double t) { return a * (1.0 - t) + b * t; }
+Rgb operator*(const Rgb &c, double k)
+{
+    return {c.r * k, c.g * k, c.b * k};
+}
+Rgb operator+(const Rgb &a, const Rgb &b)
+{
+    return {a.r + b.r, a.g + b.g, a.b + b.b};
+}
+Rgb mix(const Rgb &a, const Rgb &b, double t)
+{
+    return a * (1.0 - t) + b * t;
+}
 
 // A picture as floating-point planes; the post-processing needs the headroom.
-struct Plane {
+struct Plane
+{
     std::vector<double> v = std::vector<double>(static_cast<std::size_t>(width * height), 0.0);
 
     double &at(int x, int y) { return v[static_cast<std::size_t>(y * width + x)]; }
     double at(int x, int y) const { return v[static_cast<std::size_t>(y * width + x)]; }
 };
 
-struct Picture {
+struct Picture
+{
     Plane r, g, b;
 };
 
-double clamp01(double t) { return std::min(1.0, std::max(0.0, t)); }
+double clamp01(double t)
+{
+    return std::min(1.0, std::max(0.0, t));
+}
 double smoothstep(double a, double b, double t)
 {
     const double x = clamp01((t - a) / (b - a));
     return x * x * (3 - 2 * x);
 }
 
-class Noise final {
+class Noise final
+{
 public:
-    explicit Noise(std::uint32_t seed) : m_engine(seed) {}
+    explicit Noise(std::uint32_t seed)
+        : m_engine(seed)
+    {
+    }
 
     double uniform() { return (static_cast<double>(m_engine()) + 0.5) / 4294967296.0; }
 
@@ -160,8 +179,8 @@ QImage printedPage(const QString &digitFamily)
 
     constexpr double cellWidth = 150;
     constexpr double cellHeight = 176;
-    constexpr double left = -410;  // Monday's column
-    constexpr double top = -80;    // the week of the 5th
+    constexpr double left = -410; // Monday's column
+    constexpr double top = -80;   // the week of the 5th
     constexpr int weeks = 5;
 
     QFont digits(digitFamily);
@@ -225,9 +244,10 @@ double penRadius(double d)
     return 20.5;
 }
 
-struct PenPoint {
-    double d;  // along the axis from the tip
-    double c;  // across it, positive to the lower right
+struct PenPoint
+{
+    double d; // along the axis from the tip
+    double c; // across it, positive to the lower right
 };
 
 PenPoint penCoordinates(double x, double y)
@@ -271,21 +291,22 @@ Rgb penColour(double d, double v)
         const double grooves = (d >= 58.0 && d < 72.0) ? 0.82 + 0.18 * std::cos((d - 58.0) * 2.0 * pi / 4.4) : 1.0;
         const Rgb metal{186, 190, 198};
         return metal * (band * grooves * (0.55 + 0.55 * diffuse)) + Rgb{255, 255, 255} * (0.9 * std::pow(facing, 50))
-               + Rgb{250, 240, 225} * bounce;
+            + Rgb{250, 240, 225} * bounce;
     }
     if (d < 186.0) {
         const double ribs = 0.80 + 0.20 * std::cos((d - 72.0) * 2.0 * pi / 7.0);
         const Rgb rubber{28, 40, 92};
         return rubber * (ribs * (0.35 + 0.8 * diffuse)) + Rgb{200, 210, 255} * (0.18 * std::pow(facing, 12))
-               + Rgb{90, 95, 120} * bounce;
+            + Rgb{90, 95, 120} * bounce;
     }
     const Rgb plastic{18, 62, 178};
     Rgb colour = plastic * (0.28 + 0.85 * diffuse) + Rgb{255, 255, 255} * (0.85 * std::pow(facing, 70))
-                 + Rgb{120, 150, 230} * bounce;
+        + Rgb{120, 150, 230} * bounce;
     // The clip, a steel strip on top of the barrel.
     if (d > 330.0 && std::abs(v) < 0.26) {
         const double edge = smoothstep(0.26, 0.18, std::abs(v));
-        const Rgb clip = Rgb{205, 208, 214} * (0.55 + 0.5 * diffuse) + Rgb{255, 255, 255} * (0.8 * std::pow(facing, 40));
+        const Rgb clip =
+            Rgb{205, 208, 214} * (0.55 + 0.5 * diffuse) + Rgb{255, 255, 255} * (0.8 * std::pow(facing, 40));
         colour = mix(colour, clip, edge * smoothstep(330.0, 336.0, d));
     }
     return colour;
@@ -474,7 +495,7 @@ bool writeJpeg(const Picture &photo, const char *path)
     return std::fclose(file) == 0;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -487,8 +508,9 @@ int main(int argc, char **argv)
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
 
-    const QString fontFile = argc == 3 ? QString::fromLocal8Bit(argv[2])
-                                       : QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf");
+    const QString fontFile = argc == 3
+        ? QString::fromLocal8Bit(argv[2])
+        : QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf");
     const int font = QFontDatabase::addApplicationFont(fontFile);
     if (font < 0) {
         std::fprintf(stderr, "splashmaker: cannot load the font %s\n", qPrintable(fontFile));
