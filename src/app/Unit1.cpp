@@ -8,8 +8,7 @@
 
 TForm1 *Form1 = nullptr;
 
-TForm1::TForm1(TApplication *owner)
-    : TForm(owner)
+TForm1::TForm1()
 {
     SetWindow(QStringLiteral("Form1"), 209, 126, 1143, 665);
     OnShow = [this](TObject *sender) { FormShow(sender); };
@@ -21,8 +20,7 @@ TForm1::TForm1(TApplication *owner)
                    QStringLiteral("Открытая задача о назначениях с запретами")});
     rg1->OnClick = [this](TObject *sender) { rg1Click(sender); };
 
-    btn1 = Create<TBitBtn>(Client(), "btn1", {872, 416, 169, 49});
-    btn1->setText(QStringLiteral("Выход"));
+    btn1 = createButton(Client(), "btn1", {872, 416, 169, 49}, QStringLiteral("Выход"));
     btn1->OnClick = [this](TObject *sender) { btn1Click(sender); };
 }
 

@@ -10,7 +10,7 @@ class TForm1 final : public TForm
     Q_OBJECT
 
 public:
-    explicit TForm1(TApplication *owner);
+    TForm1();
 
     TRadioGroup *rg1;
     TBitBtn *btn1;

@@ -5,8 +5,7 @@
 
 TForm8 *Form8 = nullptr;
 
-TForm8::TForm8(TApplication *owner)
-    : TForm(owner)
+TForm8::TForm8()
 {
     SetBorderless();
     SetWindow(QStringLiteral("Form8"), 314, 221, 807, 598);
@@ -20,17 +19,14 @@ TForm8::TForm8(TApplication *owner)
     if (picture.LoadFromResource(QStringLiteral(":/splash.jpg")))
         img1->SetPicture(picture.Image());
 
-    lbl1 = Create<TLabel>(Client(), "lbl1", {32, 376, 746, 77});
+    lbl1 = createLabel(Client(), "lbl1", {32, 376, 746, 77}, QStringLiteral("Задача о назначениях"),
+                       Tahoma(64, fsBold | fsItalic));
     lbl1->SetTransparent(true);
-    lbl1->setFont(Tahoma(64, fsBold | fsItalic));
     lbl1->SetFontColor(clBlue);
-    lbl1->SetCaption(QStringLiteral("Задача о назначениях"));
 
-    lbl2 = Create<TLabel>(Client(), "lbl2", {752, 576, 40, 23});
+    lbl2 = createLabel(Client(), "lbl2", {752, 576, 40, 23}, QStringLiteral("2014"), Tahoma(19));
     lbl2->SetTransparent(true);
-    lbl2->setFont(Tahoma(19));
     lbl2->SetFontColor(clBlue);
-    lbl2->SetCaption(QStringLiteral("2014"));
 
     tmr1 = new TTimer(this, 5000);
     tmr1->setObjectName(QStringLiteral("tmr1"));

@@ -11,7 +11,7 @@ class TForm8 final : public TForm
     Q_OBJECT
 
 public:
-    explicit TForm8(TApplication *owner);
+    TForm8();
 
     TTimer *tmr1;
     TImage *img1;

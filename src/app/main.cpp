@@ -13,6 +13,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication qt(argc, argv);
+    // Lives until main returns; everything, this function included, reaches it as Application.
     TApplication application;
     Application->Initialize();
     CreateForms();

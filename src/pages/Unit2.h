@@ -11,7 +11,7 @@ class TForm2 final : public TForm
     Q_OBJECT
 
 public:
-    explicit TForm2(TApplication *owner);
+    TForm2();
 
     TLabel *lbl1;
     TLabel *lbl2;

@@ -11,7 +11,7 @@ class TForm3 final : public TForm
     Q_OBJECT
 
 public:
-    explicit TForm3(TApplication *owner);
+    TForm3();
 
     TLabel *lbl1;
     TLabel *lbl2;

@@ -6,22 +6,16 @@
 
 TForm4 *Form4 = nullptr;
 
-TForm4::TForm4(TApplication *owner)
-    : TForm(owner)
+TForm4::TForm4()
 {
     SetWindow(QStringLiteral("Form4"), 192, 124, 1160, 667);
 
-    lbl1 = Create<TLabel>(Client(), "lbl1", {8, 8, 445, 23});
-    lbl1->setFont(Tahoma(19, fsBold));
-    lbl1->SetCaption(QStringLiteral("Открытая задача о назначениях c запретами"));
+    lbl1 = createLabel(Client(), "lbl1", {8, 8, 445, 23}, QStringLiteral("Открытая задача о назначениях c запретами"),
+                       Tahoma(19, fsBold));
 
-    lbl2 = Create<TLabel>(Client(), "lbl2", {8, 48, 114, 19});
-    lbl2->setFont(Tahoma(16));
-    lbl2->SetCaption(QStringLiteral("Условие задачи"));
+    lbl2 = createLabel(Client(), "lbl2", {8, 48, 114, 19}, QStringLiteral("Условие задачи"), Tahoma(16));
 
-    lbl3 = Create<TLabel>(Client(), "lbl3", {688, 56, 177, 19});
-    lbl3->setFont(Tahoma(16));
-    lbl3->SetCaption(QStringLiteral("Математическая модель"));
+    lbl3 = createLabel(Client(), "lbl3", {688, 56, 177, 19}, QStringLiteral("Математическая модель"), Tahoma(16));
 
     mmo1 = Create<TMemo>(Client(), "mmo1", {8, 80, 657, 449});
     mmo1->SetLines({QStringLiteral("mmo1")});
@@ -29,15 +23,13 @@ TForm4::TForm4(TApplication *owner)
     mmo2 = Create<TMemo>(Client(), "mmo2", {688, 80, 425, 449});
     mmo2->SetLines({QStringLiteral("mmo2")});
 
-    btn1 = Create<TBitBtn>(Client(), "btn1", {1008, 568, 113, 33});
-    btn1->setText(QStringLiteral("Далее"));
-    btn1->SetGlyph(QStringLiteral(":/glyphs/next.bmp"));
+    btn1 = createButton(Client(), "btn1", {1008, 568, 113, 33}, QStringLiteral("Далее"),
+                        QStringLiteral(":/glyphs/next.bmp"));
     btn1->SetLayout(blGlyphRight);
     btn1->OnClick = [this](TObject *sender) { btn1Click(sender); };
 
-    btn2 = Create<TBitBtn>(Client(), "btn2", {896, 568, 97, 33});
-    btn2->setText(QStringLiteral("Назад"));
-    btn2->SetGlyph(QStringLiteral(":/glyphs/back.bmp"));
+    btn2 = createButton(Client(), "btn2", {896, 568, 97, 33}, QStringLiteral("Назад"),
+                        QStringLiteral(":/glyphs/back.bmp"));
     btn2->SetLayout(blGlyphLeft);
     btn2->OnClick = [this](TObject *sender) { btn2Click(sender); };
 

@@ -11,7 +11,7 @@ class TForm4 final : public TForm
     Q_OBJECT
 
 public:
-    explicit TForm4(TApplication *owner);
+    TForm4();
 
     TLabel *lbl1;
     TLabel *lbl2;

@@ -1,17 +1,49 @@
 #include "Classes.h"
 
+#include "TBitBtn.h"
+#include "TLabel.h"
+
 #include <QKeyEvent>
 
-bool TypesCharacter(const QKeyEvent *event)
+QChar TypedCharacter(const QKeyEvent *event)
 {
-    if (event->text().isEmpty() || (event->modifiers() & Qt::AltModifier))
-        return false;
+    const QString text = event->text();
+    if (text.isEmpty())
+        return {};
     switch (event->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Delete:
-        return false;
+        return {};
     default:
-        return true;
+        break;
     }
+    const Qt::KeyboardModifiers held = event->modifiers();
+    const bool ctrl = held & Qt::ControlModifier;
+    const bool alt = held & Qt::AltModifier;
+    if ((held & Qt::MetaModifier) || (alt && !ctrl))
+        return {};
+    const QChar typed = text.front();
+    // Ctrl alone makes control characters only: Ctrl+A is one, Ctrl+1 types nothing.
+    if (ctrl && !alt && typed.isPrint())
+        return {};
+    return typed;
+}
+
+TLabel *createLabel(QWidget *client, const char *name, const QRect &bounds, const QString &caption, const QFont &font)
+{
+    auto *label = Create<TLabel>(client, name, bounds);
+    label->setFont(font);
+    label->SetCaption(caption);
+    return label;
+}
+
+TBitBtn *createButton(QWidget *client, const char *name, const QRect &bounds, const QString &caption,
+                      const QString &glyph, int numGlyphs)
+{
+    auto *button = Create<TBitBtn>(client, name, bounds);
+    button->setText(caption);
+    if (!glyph.isEmpty())
+        button->SetGlyph(glyph, numGlyphs);
+    return button;
 }

@@ -10,14 +10,18 @@
 // The sender of every event handler.
 using TObject = QObject;
 
+class QFont;
 class QKeyEvent;
+class TBitBtn;
+class TLabel;
 
 using TNotifyEvent = std::function<void(TObject *sender)>;
 using TKeyPressEvent = std::function<void(TObject *sender, QChar &key)>;
 
-// A key that a classic window receives as a character (OnKeyPress), Enter, Escape and Backspace included;
-// Tab, Delete and anything with Alt are not.
-bool TypesCharacter(const QKeyEvent *event);
+// The character a key types, as a classic window receives it, or a null character when it types none.
+// Enter, Escape, Backspace and Ctrl with a letter type control characters; Tab and Delete type none.
+// Alt with a key is a menu shortcut and types nothing, unless Ctrl is held too: Ctrl+Alt stands for AltGr.
+QChar TypedCharacter(const QKeyEvent *event);
 
 // Creates a control on a window's client area with its name, place and size,
 // so that a window's constructor reads like its table of controls.
@@ -29,3 +33,10 @@ Control *Create(QWidget *client, const char *name, const QRect &bounds)
     control->setGeometry(bounds);
     return control;
 }
+
+// A label with its caption in its font.
+TLabel *createLabel(QWidget *client, const char *name, const QRect &bounds, const QString &caption, const QFont &font);
+
+// A button with its caption and, when a resource is named, its glyph of numGlyphs pictures.
+TBitBtn *createButton(QWidget *client, const char *name, const QRect &bounds, const QString &caption,
+                      const QString &glyph = QString(), int numGlyphs = 1);

@@ -21,7 +21,8 @@ public:
     enum class StartMode { Normal, Maximized, Minimized };
     using MessageBoxHandler = std::function<void(const QString &caption, const QString &text)>;
 
-    // Fills the global Application; the program file's name gives the title.
+    // Becomes the global Application, the one way to the application object, for its lifetime;
+    // the program file's name gives the title.
     explicit TApplication(const QString &programFile = QString());
     ~TApplication() override;
 
@@ -30,7 +31,7 @@ public:
     template <class Form>
     void CreateForm(Form *&form)
     {
-        form = new Form(this);
+        form = new Form;
         adopt(form);
     }
 

@@ -23,9 +23,8 @@ QMargins knownFrame;
 
 } // namespace
 
-TForm::TForm(TApplication *owner)
+TForm::TForm()
     : QWidget(nullptr, Qt::Window)
-    , m_owner(owner)
     , m_scroll(new QScrollArea(this))
     , m_client(new QWidget)
 {
@@ -76,9 +75,9 @@ void TForm::Show()
         const QRect extent = m_client->childrenRect().united(QRect(0, 0, 1, 1));
         m_client->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
         m_showing = true;
-        m_owner->Notify(OnShow, this);
+        Application->Notify(OnShow, this);
         m_showing = false;
-        if (m_owner->Terminated())
+        if (Application->Terminated())
             return;
         m_scroll->resize(size());
         // The desktop may activate a hidden window, which moves its focus on; the control that had it gets it back.
@@ -102,7 +101,7 @@ void TForm::Close()
     if (Modal())
         SetModalResult(mrCancel);
     else if (isMainForm())
-        m_owner->Terminate();
+        Application->Terminate();
     else
         Hide();
 }
@@ -114,7 +113,7 @@ int TForm::ShowModal()
 
     QPointer<QWidget> active = QApplication::activeWindow();
     std::vector<QPointer<TForm>> disabled;
-    for (TForm *form : m_owner->Forms()) {
+    for (TForm *form : Application->Forms()) {
         if (form != this && form->isVisible() && form->isEnabled()) {
             form->setEnabled(false);
             disabled.emplace_back(form);
@@ -125,7 +124,7 @@ int TForm::ShowModal()
     m_modalLoop = &loop;
     m_modalResult = mrNone;
     Show();
-    if (m_modalResult == mrNone && !m_owner->Terminated())
+    if (m_modalResult == mrNone && !Application->Terminated())
         loop.exec();
     if (m_modalResult == mrNone)
         m_modalResult = mrCancel;
@@ -165,7 +164,7 @@ void TForm::SetModalResult(int result)
 
 bool TForm::isMainForm() const
 {
-    return m_owner->MainForm() == this;
+    return Application->MainForm() == this;
 }
 
 bool TForm::eventFilter(QObject *watched, QEvent *event)
@@ -180,7 +179,7 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
         const bool inside = rect().contains(mapFromGlobal(mouse->globalPosition().toPoint()));
         if (m_clickPressed && mouse->button() == Qt::LeftButton && inside) {
             m_clickPressed = false;
-            m_owner->Notify(OnClick, this);
+            Application->Notify(OnClick, this);
         }
         if (mouse->button() == Qt::LeftButton)
             m_clickPressed = false;
@@ -192,15 +191,15 @@ void TForm::closeEvent(QCloseEvent *event)
 {
     // The title-bar button and Alt+F4 perform Close, which decides for itself what happens.
     event->ignore();
-    if (!m_owner->Terminated())
+    if (!Application->Terminated())
         Close();
 }
 
 void TForm::keyPressEvent(QKeyEvent *event)
 {
-    if (OnKeyPress && TypesCharacter(event)) {
-        QChar key = event->text().front();
-        m_owner->Dispatch([&] { OnKeyPress(this, key); });
+    QChar key = TypedCharacter(event);
+    if (OnKeyPress && !key.isNull()) {
+        Application->Dispatch([&] { OnKeyPress(this, key); });
         event->accept();
         return;
     }
@@ -211,7 +210,7 @@ void TForm::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMainForm())
-        m_owner->MainWindowStateChanged(isMinimized());
+        Application->MainWindowStateChanged(isMinimized());
 }
 
 void TForm::hideEvent(QHideEvent *event)

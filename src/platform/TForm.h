@@ -9,18 +9,18 @@
 
 class QEventLoop;
 class QScrollArea;
-class TApplication;
 
 constexpr int mrNone = 0;
 constexpr int mrCancel = 2;
 
 // A top-level window with the window operations the navigation relies on.
+// The application object owns every window; TApplication::CreateForm makes them.
 class TForm : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TForm(TApplication *owner);
+    TForm();
     ~TForm() override;
 
     void Show();
@@ -58,7 +58,6 @@ private:
     void fitToFrame();
     bool isMainForm() const;
 
-    TApplication *m_owner;
     QScrollArea *m_scroll;
     QWidget *m_client;
     QPointer<QWidget> m_focusWhenHidden;

@@ -24,11 +24,6 @@ bool isAcceptedCharacter(QChar c)
     return separator.size() == 1 && c == separator.front();
 }
 
-bool isControlCharacter(QChar c)
-{
-    return c.unicode() < 0x20 || c.unicode() == 0x7F;
-}
-
 } // namespace
 
 TSpinEdit::TSpinEdit(QWidget *parent)
@@ -135,17 +130,19 @@ void TSpinEdit::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
-    const QString text = event->text();
-    const bool typesCharacter = !text.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
-        && !isControlCharacter(text.front());
-    if (typesCharacter) {
-        for (QChar c : text) {
-            if (!isAcceptedCharacter(c)) {
-                QApplication::beep();
-                event->accept();
-                return;
-            }
+    const QChar typed = TypedCharacter(event);
+    if (typed.isPrint()) {
+        const QString text = event->text();
+        if (!std::all_of(text.begin(), text.end(), isAcceptedCharacter)) {
+            QApplication::beep();
+            event->accept();
+            return;
         }
+    }
+    // Alt or Meta with a key is a shortcut: its character (Alt+5) must not reach the text either.
+    if (typed.isNull() && (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier))) {
+        event->ignore();
+        return;
     }
     QAbstractSpinBox::keyPressEvent(event);
 }

@@ -23,18 +23,10 @@ void setFixedSections(QHeaderView *header, int size)
     header->hide();
 }
 
-bool typesPrintable(const QKeyEvent *event)
-{
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const QString text = event->text();
-    return !text.isEmpty() && text.front().isPrint();
-}
-
 // A key that a classic grid hands to the cell editor: a printable character or Backspace.
 bool typesIntoCell(const QKeyEvent *event)
 {
-    return event->key() == Qt::Key_Backspace || typesPrintable(event);
+    return event->key() == Qt::Key_Backspace || TypedCharacter(event).isPrint();
 }
 
 } // namespace
@@ -148,13 +140,13 @@ StringGridModel *TStringGrid::Model() const
 
 void TStringGrid::keyPressEvent(QKeyEvent *event)
 {
-    if ((m_options & goEditing) == 0 && TypesCharacter(event)) {
-        if (OnKeyPress) {
-            QChar key = event->text().front();
+    QChar key = TypedCharacter(event);
+    if ((m_options & goEditing) == 0 && !key.isNull()) {
+        const bool printable = key.isPrint();
+        if (OnKeyPress)
             Application->Dispatch([&] { OnKeyPress(this, key); });
-        }
         // A printable character means nothing more to a grid that takes no typing; control keys go on.
-        if (typesPrintable(event)) {
+        if (printable) {
             event->accept();
             return;
         }

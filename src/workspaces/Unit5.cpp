@@ -57,8 +57,7 @@ void showAssignment(TStringGrid *grid, int rows, int cols)
 
 } // namespace
 
-TForm5::TForm5(TApplication *owner)
-    : TForm(owner)
+TForm5::TForm5()
 {
     SetWindow(QStringLiteral("Form5"), 192, 124, 1160, 667);
 
@@ -129,11 +128,11 @@ void TForm5::Calculate()
     CheckProblemSize(strngrd1);
 
     loadCosts(strngrd1, rows, cols);
-    const assignment::Solution solution = SolveAssignment(storedCosts(rows, cols));
+    const assignment::Solution solution = SolveAssignment(solver, storedCosts(rows, cols));
     resetAssignment(rows, cols);
     storeAssignment(solution);
     edt1->setText(QString());
     showAssignment(strngrd2, rows, cols);
     if (rows > 0 && cols > 0)
-        edt1->setText(IntToStr(solution.objective));
+        ShowObjective(edt1, solution);
 }

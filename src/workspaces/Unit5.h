@@ -18,7 +18,7 @@ class TForm5 final : public TForm
     Q_OBJECT
 
 public:
-    explicit TForm5(TApplication *owner);
+    TForm5();
 
     TLabel *lbl1;
     TLabel *lbl2;
@@ -43,6 +43,8 @@ public:
 private:
     // Reads the costs into CostMatrix and shows AssignmentMatrix in the assignment grid.
     void Calculate();
+
+    assignment::Solver solver;
 };
 
 extern TForm5 *Form5;

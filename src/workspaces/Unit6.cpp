@@ -9,8 +9,7 @@
 
 TForm6 *Form6 = nullptr;
 
-TForm6::TForm6(TApplication *owner)
-    : TForm(owner)
+TForm6::TForm6()
 {
     SetWindow(QStringLiteral("Form6"), 171, 358, 1160, 667);
 
@@ -79,7 +78,7 @@ void TForm6::btn1Click(TObject *)
     const CostTable costs = ReadCosts(strngrd1);
     if (costs.rows == 0 || costs.cols == 0)
         return;
-    const assignment::Solution solution = SolveAssignment(costs);
+    const assignment::Solution solution = SolveAssignment(solver, costs);
     ShowAssignment(strngrd2, solution, costs.rows, costs.cols);
-    edt1->setText(IntToStr(solution.objective));
+    ShowObjective(edt1, solution);
 }

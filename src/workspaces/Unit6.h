@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Calculation.h"
 #include "TBitBtn.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -13,7 +14,7 @@ class TForm6 final : public TForm
     Q_OBJECT
 
 public:
-    explicit TForm6(TApplication *owner);
+    TForm6();
 
     TLabel *lbl1;
     TLabel *lbl2;
@@ -37,6 +38,9 @@ public:
     void se1Change(TObject *sender);
     void se2Change(TObject *sender);
     void btn1Click(TObject *sender);
+
+private:
+    assignment::Solver solver;
 };
 
 extern TForm6 *Form6;

@@ -24,8 +24,7 @@ void toggleProhibition(TStringGrid *grid)
 
 } // namespace
 
-TForm7::TForm7(TApplication *owner)
-    : TForm(owner)
+TForm7::TForm7()
 {
     SetWindow(QStringLiteral("Form7"), 225, 329, 1279, 667);
 
@@ -103,11 +102,12 @@ void TForm7::btn1Click(TObject *)
     const CostTable costs = ReadCosts(strngrd1);
     if (costs.rows == 0 || costs.cols == 0)
         return;
-    const assignment::Solution solution = SolveAssignment(costs, ReadProhibitions(strngrd2, costs.rows, costs.cols));
+    const assignment::Solution solution =
+        SolveAssignment(solver, costs, ReadProhibitions(strngrd2, costs.rows, costs.cols));
     if (!solution.feasible)
         throw Exception(QStringLiteral("Допустимого назначения не существует: запреты не позволяют назначить всех."));
     ShowAssignment(strngrd3, solution, costs.rows, costs.cols);
-    edt1->setText(IntToStr(solution.objective));
+    ShowObjective(edt1, solution);
 }
 
 void TForm7::strngrd2DblClick(TObject *)

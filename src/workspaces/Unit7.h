@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Calculation.h"
 #include "TBitBtn.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -13,7 +14,7 @@ class TForm7 final : public TForm
     Q_OBJECT
 
 public:
-    explicit TForm7(TApplication *owner);
+    TForm7();
 
     TLabel *lbl1;
     TLabel *lbl2;
@@ -41,6 +42,9 @@ public:
     void btn1Click(TObject *sender);
     void strngrd2DblClick(TObject *sender);
     void strngrd2KeyPress(TObject *sender, QChar &key);
+
+private:
+    assignment::Solver solver;
 };
 
 extern TForm7 *Form7;

@@ -2,7 +2,6 @@
 
 #include "Classes.h"
 #include "TBitBtn.h"
-#include "TLabel.h"
 #include "TSpinEdit.h"
 
 namespace {
@@ -31,14 +30,6 @@ ButtonFace faceOf(WorkspaceButton button)
 
 } // namespace
 
-TLabel *createLabel(QWidget *client, const char *name, const QRect &bounds, const QString &caption, const QFont &font)
-{
-    auto *label = Create<TLabel>(client, name, bounds);
-    label->setFont(font);
-    label->SetCaption(caption);
-    return label;
-}
-
 TSpinEdit *createSizeEdit(QWidget *client, const char *name, const QRect &bounds)
 {
     auto *spinEdit = Create<TSpinEdit>(client, name, bounds);
@@ -51,8 +42,6 @@ TSpinEdit *createSizeEdit(QWidget *client, const char *name, const QRect &bounds
 TBitBtn *createWorkspaceButton(QWidget *client, const char *name, const QRect &bounds, WorkspaceButton button)
 {
     const ButtonFace face = faceOf(button);
-    auto *bitBtn = Create<TBitBtn>(client, name, bounds);
-    bitBtn->setText(QString::fromUtf8(face.caption));
-    bitBtn->SetGlyph(QString::fromLatin1(face.glyph), face.numGlyphs);
-    return bitBtn;
+    return createButton(client, name, bounds, QString::fromUtf8(face.caption), QString::fromLatin1(face.glyph),
+                        face.numGlyphs);
 }

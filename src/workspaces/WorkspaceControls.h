@@ -1,18 +1,13 @@
 #pragma once
 
-#include <QFont>
 #include <QRect>
 #include <QString>
 
 class QWidget;
 class TBitBtn;
-class TLabel;
 class TSpinEdit;
 
 // The controls the three workspaces have in common, each made in one call of their constructors.
-
-// A label sized to its caption in its own font.
-TLabel *createLabel(QWidget *client, const char *name, const QRect &bounds, const QString &caption, const QFont &font);
 
 // A size spin edit from 1 to 1000000000 showing 1; its OnChange is bound afterwards, so the start fires nothing.
 TSpinEdit *createSizeEdit(QWidget *client, const char *name, const QRect &bounds);

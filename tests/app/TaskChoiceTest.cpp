@@ -1,4 +1,4 @@
-#include "Forms.h"
+#include "ProgramWindows.h"
 #include "TApplication.h"
 #include "TestMain.h"
 #include "Unit1.h"
@@ -12,6 +12,8 @@
 
 #include <QRadioButton>
 #include <QTimer>
+
+#include <memory>
 
 class TaskChoiceTest final : public QObject
 {
@@ -39,27 +41,23 @@ private slots:
 private:
     QPoint bandPoint(int item, int x, int y) const;
 
-    TApplication *m_application = nullptr;
+    std::unique_ptr<ProgramWindows> m_windows;
     QStringList m_shown;
 };
 
 void TaskChoiceTest::init()
 {
-    m_application = new TApplication(QStringLiteral("assignment"));
-    Application->Initialize();
-    CreateForms();
+    m_windows = std::make_unique<ProgramWindows>(QStringLiteral("assignment"));
     m_shown.clear();
     for (TForm *page : {static_cast<TForm *>(Form2), static_cast<TForm *>(Form3), static_cast<TForm *>(Form4)})
         page->OnShow = [this](TObject *sender) { m_shown << sender->objectName(); };
-    QTimer::singleShot(0, [] { Form8->Close(); });
-    Form1->Show();
+    showTaskChoice();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
 }
 
 void TaskChoiceTest::cleanup()
 {
-    delete m_application;
-    m_application = nullptr;
+    m_windows.reset();
 }
 
 QPoint TaskChoiceTest::bandPoint(int item, int x, int y) const

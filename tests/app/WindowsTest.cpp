@@ -1,4 +1,4 @@
-#include "Forms.h"
+#include "ProgramWindows.h"
 #include "SysUtils.h"
 #include "TApplication.h"
 #include "TForm.h"
@@ -15,16 +15,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
-namespace {
-
-// Shows the task choice as the loop does at start, with the splash closed as soon as it is up.
-void showTaskChoice()
-{
-    QTimer::singleShot(0, [] { Form8->Close(); });
-    Form1->Show();
-}
-
-} // namespace
+#include <memory>
 
 class WindowsTest final : public QObject
 {
@@ -58,24 +49,17 @@ private slots:
     void returningLeavesPageAndWorkspaceBehind();
 
 private:
-    TApplication *m_application = nullptr;
-    QStringList m_messages;
+    std::unique_ptr<ProgramWindows> m_windows;
 };
 
 void WindowsTest::init()
 {
-    m_application = new TApplication(QStringLiteral("/usr/local/bin/assignment"));
-    Application->Initialize();
-    m_messages.clear();
-    Application->SetMessageBoxHandler(
-        [this](const QString &caption, const QString &text) { m_messages << caption + QLatin1Char('|') + text; });
-    CreateForms();
+    m_windows = std::make_unique<ProgramWindows>(QStringLiteral("/usr/local/bin/assignment"));
 }
 
 void WindowsTest::cleanup()
 {
-    delete m_application;
-    m_application = nullptr;
+    m_windows.reset();
 }
 
 void WindowsTest::titleComesFromProgramFileName_data()
@@ -283,7 +267,7 @@ void WindowsTest::exceptionInHandlerIsShownAndProgramGoesOn()
         after = true;
     };
     Form2->Show();
-    QCOMPARE(m_messages, QStringList{QStringLiteral("assignment|'x' is not a valid integer value.")});
+    QCOMPARE(m_windows->messages(), QStringList{QStringLiteral("assignment|'x' is not a valid integer value.")});
     QVERIFY(!after);
     // The handler's failure does not stop the operation that fired it.
     QVERIFY(Form2->isVisible());

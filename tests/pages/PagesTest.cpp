@@ -1,5 +1,5 @@
-#include "Forms.h"
 #include "Graphics.h"
+#include "ProgramWindows.h"
 #include "TApplication.h"
 #include "TBitBtn.h"
 #include "TForm.h"
@@ -21,6 +21,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -106,28 +108,19 @@ private slots:
     void smallerPageScrollsAndMovesNoControl();
 
 private:
-    TApplication *m_application = nullptr;
-    QStringList m_messages;
+    std::unique_ptr<ProgramWindows> m_windows;
 };
 
 void PagesTest::init()
 {
-    m_application = new TApplication(QStringLiteral("/usr/local/bin/assignment"));
-    Application->Initialize();
-    m_messages.clear();
-    Application->SetMessageBoxHandler(
-        [this](const QString &caption, const QString &text) { m_messages << caption + QLatin1Char('|') + text; });
-    CreateForms();
-    // The task choice is on screen, as after the splash.
-    QTimer::singleShot(0, [] { Form8->Close(); });
-    Form1->Show();
+    m_windows = std::make_unique<ProgramWindows>(QStringLiteral("/usr/local/bin/assignment"));
+    showTaskChoice();
 }
 
 void PagesTest::cleanup()
 {
-    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
-    delete m_application;
-    m_application = nullptr;
+    QVERIFY2(m_windows->messages().isEmpty(), qPrintable(m_windows->messages().join(QLatin1Char('\n'))));
+    m_windows.reset();
 }
 
 void PagesTest::controlsStandAtTheirPlaces_data()

@@ -1,4 +1,4 @@
-#include "Forms.h"
+#include "ProgramWindows.h"
 #include "TApplication.h"
 #include "TestMain.h"
 #include "Unit1.h"
@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class SplashTest final : public QObject
 {
@@ -37,22 +38,19 @@ private:
     // Shows the task choice, which puts the splash up; `whileUp` runs inside the splash's modal loop.
     void showTaskChoice(const std::function<void()> &whileUp);
 
-    TApplication *m_application = nullptr;
+    std::unique_ptr<ProgramWindows> m_windows;
     QElapsedTimer m_sinceCreation;
 };
 
 void SplashTest::init()
 {
-    m_application = new TApplication(QStringLiteral("assignment"));
-    Application->Initialize();
-    CreateForms();
+    m_windows = std::make_unique<ProgramWindows>(QStringLiteral("assignment"));
     m_sinceCreation.start();
 }
 
 void SplashTest::cleanup()
 {
-    delete m_application;
-    m_application = nullptr;
+    m_windows.reset();
 }
 
 void SplashTest::showTaskChoice(const std::function<void()> &whileUp)

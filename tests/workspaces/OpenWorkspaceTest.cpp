@@ -103,6 +103,10 @@ void OpenWorkspaceTest::calculateFindsCheapestAssignment_data()
     QTest::newRow("one candidate takes the cheapest job") << QStringList{"7|-3|5"} << QStringList{"0|1|0"} << "-3";
     QTest::newRow("one job goes to the cheapest candidate")
         << QStringList{"4", "2", "9"} << QStringList{"0", "1", "0"} << "2";
+    // Two candidates take the two cheaper jobs; their total is beyond 32 bits.
+    QTest::newRow("objective beyond 32 bits")
+        << QStringList{"2147483646|2147483647|2147483647", "2147483647|2147483646|2147483647"}
+        << QStringList{"1|0|0", "0|1|0"} << "4294967292";
     // clang-format on
 }
 

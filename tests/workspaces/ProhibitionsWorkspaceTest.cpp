@@ -262,6 +262,10 @@ void ProhibitionsWorkspaceTest::calculateFindsCheapestAssignmentAvoidingProhibit
     QTest::newRow("prohibited candidate left without a job")
         << QStringList{"1|9", "4|3", "2|8"} << QStringList{"1|1", "|", "|"} << QStringList{"0|0", "0|1", "1|0"}
         << "5";
+    // The prohibited cheap pairs leave the dearest ones, whose total is beyond 32 bits.
+    QTest::newRow("objective beyond 32 bits")
+        << QStringList{"0|2147483647", "2147483647|0"} << QStringList{"1|", "|1"} << QStringList{"0|1", "1|0"}
+        << "4294967294";
     // clang-format on
 }
 

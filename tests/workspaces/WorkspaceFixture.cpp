@@ -23,28 +23,6 @@
 #include <limits>
 #include <vector>
 
-ProgramWindows::ProgramWindows()
-    : m_application(new TApplication)
-{
-    Application->Initialize();
-    CreateForms();
-    Application->SetMessageBoxHandler([this](const QString &caption, const QString &text) {
-        messageCaptions << caption;
-        messageTexts << text;
-    });
-}
-
-ProgramWindows::~ProgramWindows()
-{
-    delete m_application;
-}
-
-void ProgramWindows::showTaskChoice()
-{
-    QTimer::singleShot(0, [] { Form8->Close(); });
-    Form1->Show();
-}
-
 bool showWorkspace(TForm *form)
 {
     form->Show();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProgramWindows.h"
+
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -8,29 +10,9 @@
 #include <optional>
 
 class QWidget;
-class TApplication;
 class TForm;
 class TSpinEdit;
 class TStringGrid;
-
-// The program's eight windows, made as the program entry makes them, with the error message boxes recorded.
-class ProgramWindows final
-{
-public:
-    ProgramWindows();
-    ~ProgramWindows();
-    ProgramWindows(const ProgramWindows &) = delete;
-    ProgramWindows &operator=(const ProgramWindows &) = delete;
-
-    // The task choice on screen, as after the splash has been clicked away.
-    void showTaskChoice();
-
-    QStringList messageCaptions;
-    QStringList messageTexts;
-
-private:
-    TApplication *m_application;
-};
 
 // Shows a workspace and waits until it is the active window, so that typing and clicks land as a user's do.
 bool showWorkspace(TForm *form);

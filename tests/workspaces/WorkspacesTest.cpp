@@ -510,7 +510,7 @@ void WorkspacesTest::returnButtonBringsTaskChoiceToFrontAndWorkspaceStays_data()
 void WorkspacesTest::returnButtonBringsTaskChoiceToFrontAndWorkspaceStays()
 {
     QFETCH(QString, window);
-    m_windows->showTaskChoice();
+    showTaskChoice();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
     TForm *form = workspace(window);
     QVERIFY(showWorkspace(form));

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Solution.h"
+#include "Solver.h"
 
 #include <cstdint>
 #include <vector>
 
+class TEdit;
 class TStringGrid;
 
 // The largest problem the workspaces calculate, in data rows and in data columns.
@@ -30,8 +32,13 @@ CostTable ReadCosts(const TStringGrid *grid);
 // The pairs whose data cell holds the prohibition mark, row by row in the shape of the costs.
 std::vector<std::uint8_t> ReadProhibitions(const TStringGrid *grid, int rows, int cols);
 
-// The optimal assignment of the costs, avoiding the prohibited pairs; one solver serves the whole program.
-assignment::Solution SolveAssignment(const CostTable &costs, const std::vector<std::uint8_t> &prohibited = {});
+// The optimal assignment of the costs, avoiding the prohibited pairs. The window owns the solver,
+// which keeps its work arrays from one calculation to the next.
+assignment::Solution SolveAssignment(assignment::Solver &solver, const CostTable &costs,
+                                     const std::vector<std::uint8_t> &prohibited = {});
 
 // Writes 1 into the data cell of each chosen pair and 0 into every other data cell.
 void ShowAssignment(TStringGrid *grid, const assignment::Solution &solution, int rows, int cols);
+
+// Writes the objective value, in 64 bits, into the objective field.
+void ShowObjective(TEdit *edit, const assignment::Solution &solution);

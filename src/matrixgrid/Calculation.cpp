@@ -2,12 +2,13 @@
 
 #include "Solver.h"
 #include "SysUtils.h"
+#include "TEdit.h"
 #include "TStringGrid.h"
 
 void CheckProblemSize(const TStringGrid *grid)
 {
     if (grid->RowCount() - 1 > MaxProblemSize || grid->ColCount() - 1 > MaxProblemSize)
-        throw Exception(QStringLiteral("Размер задачи больше 500: расчёт невозможен."));
+        throw Exception(QStringLiteral("Размер задачи больше %1: расчёт невозможен.").arg(MaxProblemSize));
 }
 
 CostTable ReadCosts(const TStringGrid *grid)
@@ -34,9 +35,9 @@ std::vector<std::uint8_t> ReadProhibitions(const TStringGrid *grid, int rows, in
     return prohibited;
 }
 
-assignment::Solution SolveAssignment(const CostTable &costs, const std::vector<std::uint8_t> &prohibited)
+assignment::Solution SolveAssignment(assignment::Solver &solver, const CostTable &costs,
+                                     const std::vector<std::uint8_t> &prohibited)
 {
-    static assignment::Solver solver;
     return solver.solve(costs.rows, costs.cols, costs.cost.data(), prohibited.empty() ? nullptr : prohibited.data());
 }
 
@@ -49,4 +50,9 @@ void ShowAssignment(TStringGrid *grid, const assignment::Solution &solution, int
         for (int c = 1; c <= cols; ++c)
             grid->SetCell(c, r, c - 1 == chosen ? one : zero);
     }
+}
+
+void ShowObjective(TEdit *edit, const assignment::Solution &solution)
+{
+    edit->setText(IntToStr(solution.objective));
 }

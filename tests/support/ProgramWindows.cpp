@@ -1,0 +1,38 @@
+#include "ProgramWindows.h"
+
+#include "Forms.h"
+#include "TApplication.h"
+#include "Unit1.h"
+#include "Unit8.h"
+
+#include <QTimer>
+
+ProgramWindows::ProgramWindows(const QString &programFile)
+    : m_application(new TApplication(programFile))
+{
+    Application->Initialize();
+    Application->SetMessageBoxHandler([this](const QString &caption, const QString &text) {
+        messageCaptions << caption;
+        messageTexts << text;
+    });
+    CreateForms();
+}
+
+ProgramWindows::~ProgramWindows()
+{
+    delete m_application;
+}
+
+QStringList ProgramWindows::messages() const
+{
+    QStringList shown;
+    for (qsizetype i = 0; i < messageTexts.size(); ++i)
+        shown << messageCaptions[i] + QLatin1Char('|') + messageTexts[i];
+    return shown;
+}
+
+void showTaskChoice()
+{
+    QTimer::singleShot(0, [] { Form8->Close(); });
+    Form1->Show();
+}
