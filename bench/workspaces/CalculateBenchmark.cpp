@@ -1,3 +1,4 @@
+#include "Calculation.h"
 #include "MatrixGrid.h"
 #include "TApplication.h"
 #include "Unit5.h"
@@ -61,11 +62,31 @@ void recalculate(benchmark::State &state)
         Form5->btn1->click();
 }
 
+// The optimum shown in colour on both grids and taken away again, as Calculate and the next change do,
+// until the view has the changed cells.
+void showAndHideOptimum(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    prepare(n);
+    Form5->btn1->click();
+    assignment::Solution solution;
+    for (int r = 0; r < n; ++r)
+        solution.columnOfRow.push_back(r);
+    OptimumHighlight optimum;
+    for (auto _ : state) {
+        optimum.Show(Form5->strngrd1, Form5->strngrd2, solution);
+        QApplication::processEvents();
+        optimum.Hide();
+        QApplication::processEvents();
+    }
+}
+
 } // namespace
 
 BENCHMARK(calculate)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(calculateAndRepaint)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(recalculate)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(showAndHideOptimum)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {

@@ -56,3 +56,31 @@ void ShowObjective(TEdit *edit, const assignment::Solution &solution)
 {
     edit->setText(IntToStr(solution.objective));
 }
+
+void OptimumHighlight::Show(TStringGrid *costs, TStringGrid *assignment, const assignment::Solution &solution)
+{
+    Hide();
+    m_costs = costs;
+    m_assignment = assignment;
+    m_columnOfRow = solution.columnOfRow;
+    for (size_t r = 0; r < m_columnOfRow.size(); ++r) {
+        const int c = m_columnOfRow[r];
+        if (c < 0)
+            continue;
+        m_costs->SetCellColor(c + 1, int(r) + 1, OptimumColor);
+        m_assignment->SetCellColor(c + 1, int(r) + 1, OptimumColor);
+    }
+}
+
+void OptimumHighlight::Hide()
+{
+    // A chosen pair is never a prohibited one, so its cells go back to the grid's own background.
+    for (size_t r = 0; r < m_columnOfRow.size(); ++r) {
+        const int c = m_columnOfRow[r];
+        if (c < 0)
+            continue;
+        m_costs->SetCellColor(c + 1, int(r) + 1, QColor());
+        m_assignment->SetCellColor(c + 1, int(r) + 1, QColor());
+    }
+    m_columnOfRow.clear();
+}

@@ -3,6 +3,8 @@
 #include "Solution.h"
 #include "Solver.h"
 
+#include <QColor>
+
 #include <cstdint>
 #include <vector>
 
@@ -42,3 +44,22 @@ void ShowAssignment(TStringGrid *grid, const assignment::Solution &solution, int
 
 // Writes the objective value, in 64 bits, into the objective field.
 void ShowObjective(TEdit *edit, const assignment::Solution &solution);
+
+// Soft backgrounds that keep the black text readable: the pairs of the optimum, and the prohibited pairs.
+inline const QColor OptimumColor{0xC6, 0xEF, 0xCE};
+inline const QColor ProhibitedColor{0xD4, 0xD4, 0xD4};
+
+// The optimum of the last calculation shown in colour: the chosen pairs' cells of the cost grid and
+// the "1" cells of the assignment grid. The window hides it as soon as the costs or prohibitions change.
+class OptimumHighlight final
+{
+public:
+    void Show(TStringGrid *costs, TStringGrid *assignment, const assignment::Solution &solution);
+    void Hide();
+
+private:
+    TStringGrid *m_costs = nullptr;
+    TStringGrid *m_assignment = nullptr;
+    // The pairs now shown, as the column of each row or -1.
+    std::vector<int> m_columnOfRow;
+};

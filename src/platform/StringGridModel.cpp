@@ -7,6 +7,11 @@
 
 namespace {
 
+quint64 cellKey(int column, int row)
+{
+    return (quint64(quint32(row)) << 32) | quint32(column);
+}
+
 bool isTextRole(int role)
 {
     return role == Qt::DisplayRole || role == Qt::EditRole;
@@ -53,7 +58,13 @@ int StringGridModel::columnCount(const QModelIndex &parent) const
 
 QVariant StringGridModel::data(const QModelIndex &index, int role) const
 {
-    if (!isCell(index) || !isTextRole(role))
+    if (!isCell(index))
+        return QVariant();
+    if (role == Qt::BackgroundRole) {
+        const QColor own = color(index.column(), index.row());
+        return own.isValid() ? QVariant(own) : QVariant();
+    }
+    if (!isTextRole(role))
         return QVariant();
     return text(index.column(), index.row());
 }
@@ -63,9 +74,12 @@ void StringGridModel::multiData(const QModelIndex &index, QModelRoleDataSpan rol
     // The delegate asks for many roles per cell; the store is searched once.
     const bool valid = isCell(index);
     const QString cellText = valid ? text(index.column(), index.row()) : QString();
+    const QColor own = valid ? color(index.column(), index.row()) : QColor();
     for (QModelRoleData &roleData : roleDataSpan) {
         if (valid && isTextRole(roleData.role()))
             roleData.setData(cellText);
+        else if (own.isValid() && roleData.role() == Qt::BackgroundRole)
+            roleData.setData(own);
         else
             roleData.clearData();
     }
@@ -75,7 +89,11 @@ bool StringGridModel::setData(const QModelIndex &index, const QVariant &value, i
 {
     if (role != Qt::EditRole || !isCell(index))
         return false;
-    setText(index.column(), index.row(), value.toString());
+    QString edited = value.toString();
+    if (edited == text(index.column(), index.row()))
+        return true;
+    setText(index.column(), index.row(), std::move(edited));
+    emit textEdited(index.column(), index.row());
     return true;
 }
 
@@ -212,6 +230,36 @@ qsizetype StringGridModel::storedCount() const
     return m_storedCount;
 }
 
+void StringGridModel::setColor(int column, int row, const QColor &color)
+{
+    if (column < 0 || row < 0)
+        return;
+    const quint64 key = cellKey(column, row);
+    if (color.isValid()) {
+        QColor &stored = m_colors[key];
+        if (stored == color)
+            return;
+        stored = color;
+    } else if (m_colors.remove(key) == 0) {
+        return;
+    }
+    noteChanged(column, row, column);
+}
+
+QColor StringGridModel::color(int column, int row) const
+{
+    if (m_colors.isEmpty())
+        return QColor();
+    return m_colors.value(cellKey(column, row));
+}
+
+void StringGridModel::clearColors()
+{
+    for (auto it = m_colors.cbegin(); it != m_colors.cend(); ++it)
+        noteChanged(int(it.key() & 0xffffffffu), int(it.key() >> 32), int(it.key() & 0xffffffffu));
+    m_colors.clear();
+}
+
 void StringGridModel::noteChanged(int column, int row, int lastColumn)
 {
     if (column >= m_columnCount || row >= m_rowCount || lastColumn < 0 || row < 0)
@@ -242,5 +290,5 @@ void StringGridModel::flushChanges()
     if (visible.isEmpty())
         return;
     emit dataChanged(index(visible.top(), visible.left()), index(visible.bottom(), visible.right()),
-                     {Qt::DisplayRole, Qt::EditRole});
+                     {Qt::DisplayRole, Qt::EditRole, Qt::BackgroundRole});
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QHash>
 #include <QRect>
 #include <QString>
 
@@ -34,6 +36,16 @@ public:
     void clearRow(int row);
     qsizetype storedCount() const;
 
+    // A cell's own background; the invalid colour gives it the grid's again.
+    void setColor(int column, int row, const QColor &color);
+    QColor color(int column, int row) const;
+    void clearColors();
+
+signals:
+    // The cell editor has written a new text into the cell.
+    void textEdited(int column, int row);
+
+public:
     // Sends the changes made since the last call as one dataChanged; also runs by itself
     // from the event loop after a run of changes.
     void flushChanges();
@@ -65,6 +77,8 @@ private:
     std::vector<Row> m_rows;
     std::size_t m_lastRow = 0;
     qsizetype m_storedCount = 0;
+    // The few cells with a background of their own, keyed by row and column; most grids have none.
+    QHash<quint64, QColor> m_colors;
     // Cells changed since the last flush, as columns x .. right and rows y .. bottom.
     QRect m_changed;
     bool m_flushPosted = false;

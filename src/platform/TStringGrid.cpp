@@ -54,6 +54,12 @@ TStringGrid::TStringGrid(QWidget *parent)
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     SetOptions(0);
     setCurrentIndex(m_model->index(0, 0));
+    connect(m_model, &StringGridModel::textEdited, this, [this](int col, int row) {
+        if (OnSetEditText) {
+            const QString value = Cells(col, row);
+            Application->Dispatch([&] { OnSetEditText(this, col, row, value); });
+        }
+    });
 }
 
 TStringGrid::~TStringGrid() = default;
@@ -96,6 +102,21 @@ void TStringGrid::SetCell(int col, int row, QString &&text)
 void TStringGrid::ClearRow(int row)
 {
     m_model->clearRow(row);
+}
+
+void TStringGrid::SetCellColor(int col, int row, const QColor &color)
+{
+    m_model->setColor(col, row, color);
+}
+
+QColor TStringGrid::CellColor(int col, int row) const
+{
+    return m_model->color(col, row);
+}
+
+void TStringGrid::ClearCellColors()
+{
+    m_model->clearColors();
 }
 
 qsizetype TStringGrid::StoredCount() const

@@ -2,11 +2,14 @@
 
 #include "Classes.h"
 
+#include <QColor>
 #include <QTableView>
 
 class StringGridModel;
 
 enum TGridOption { goEditing = 1 };
+
+using TSetEditEvent = std::function<void(TObject *sender, int col, int row, const QString &value)>;
 
 // A grid of text cells addressed (column, row) from 0, with no fixed rows or columns.
 // Its cells keep their texts whatever the counts: lowering a count hides texts, raising it shows them again.
@@ -36,6 +39,12 @@ public:
     // The number of stored non-empty texts, shown or hidden.
     qsizetype StoredCount() const;
 
+    // A cell's own background under its text, kept like its text whatever the counts;
+    // the invalid colour gives the cell the grid's background again.
+    void SetCellColor(int col, int row, const QColor &color);
+    QColor CellColor(int col, int row) const;
+    void ClearCellColors();
+
     void SetOptions(int options);
     int Options() const;
 
@@ -53,6 +62,8 @@ public:
     TNotifyEvent OnDblClick;
     // A key that types a character on a grid without goEditing; on an editing grid such keys open the editor.
     TKeyPressEvent OnKeyPress;
+    // The cell editor has written a new text into a cell.
+    TSetEditEvent OnSetEditText;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

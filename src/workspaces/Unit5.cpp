@@ -74,6 +74,9 @@ TForm5::TForm5()
 
     strngrd1 = Create<TStringGrid>(Client(), "strngrd1", {8, 136, 457, 369});
     strngrd1->SetOptions(goEditing);
+    strngrd1->OnSetEditText = [this](TObject *sender, int col, int row, const QString &value) {
+        strngrd1SetEditText(sender, col, row, value);
+    };
     strngrd2 = Create<TStringGrid>(Client(), "strngrd2", {608, 144, 417, 361});
 
     btn1 = createWorkspaceButton(Client(), "btn1", {480, 256, 113, 41}, WorkspaceButton::Calculate);
@@ -96,6 +99,7 @@ void TForm5::btn3Click(TObject *)
 
 void TForm5::btn2Click(TObject *)
 {
+    optimum.Hide();
     ClearRows(strngrd1);
     ClearRows(strngrd2);
 }
@@ -103,6 +107,7 @@ void TForm5::btn2Click(TObject *)
 void TForm5::se1Change(TObject *)
 {
     const int n = SizeValue(se1);
+    optimum.Hide();
     SizeRows(strngrd1, n);
     SizeColumns(strngrd1, n);
     SizeRows(strngrd2, n);
@@ -112,7 +117,13 @@ void TForm5::se1Change(TObject *)
 
 void TForm5::btn4Click(TObject *)
 {
+    optimum.Hide();
     FillRandom(strngrd1);
+}
+
+void TForm5::strngrd1SetEditText(TObject *, int, int, const QString &)
+{
+    optimum.Hide();
 }
 
 void TForm5::btn1Click(TObject *)
@@ -124,6 +135,7 @@ void TForm5::Calculate()
 {
     const int rows = strngrd1->RowCount() - 1;
     const int cols = strngrd1->ColCount() - 1;
+    optimum.Hide();
     // The stores end at index 500; a larger grid is refused before anything is read or written.
     CheckProblemSize(strngrd1);
 
@@ -133,6 +145,7 @@ void TForm5::Calculate()
     storeAssignment(solution);
     edt1->setText(QString());
     showAssignment(strngrd2, rows, cols);
+    optimum.Show(strngrd1, strngrd2, solution);
     if (rows > 0 && cols > 0)
         ShowObjective(edt1, solution);
 }

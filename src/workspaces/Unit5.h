@@ -39,12 +39,14 @@ public:
     void se1Change(TObject *sender);
     void btn4Click(TObject *sender);
     void btn1Click(TObject *sender);
+    void strngrd1SetEditText(TObject *sender, int col, int row, const QString &value);
 
 private:
     // Reads the costs into CostMatrix and shows AssignmentMatrix in the assignment grid.
     void Calculate();
 
     assignment::Solver solver;
+    OptimumHighlight optimum;
 };
 
 extern TForm5 *Form5;

@@ -49,11 +49,13 @@ void TForm6::btn3Click(TObject *)
 
 void TForm6::btn4Click(TObject *)
 {
+    optimum.Hide();
     FillRandom(strngrd1);
 }
 
 void TForm6::btn2Click(TObject *)
 {
+    optimum.Hide();
     ClearRows(strngrd1);
     ClearRows(strngrd2);
 }
@@ -61,6 +63,7 @@ void TForm6::btn2Click(TObject *)
 void TForm6::se1Change(TObject *)
 {
     const int n = SizeValue(se1);
+    optimum.Hide();
     SizeRows(strngrd1, n);
     SizeRows(strngrd2, n);
 }
@@ -68,17 +71,20 @@ void TForm6::se1Change(TObject *)
 void TForm6::se2Change(TObject *)
 {
     const int m = SizeValue(se2);
+    optimum.Hide();
     SizeColumns(strngrd1, m);
     SizeColumns(strngrd2, m);
 }
 
 void TForm6::btn1Click(TObject *)
 {
+    optimum.Hide();
     CheckProblemSize(strngrd1);
     const CostTable costs = ReadCosts(strngrd1);
     if (costs.rows == 0 || costs.cols == 0)
         return;
     const assignment::Solution solution = SolveAssignment(solver, costs);
     ShowAssignment(strngrd2, solution, costs.rows, costs.cols);
+    optimum.Show(strngrd1, strngrd2, solution);
     ShowObjective(edt1, solution);
 }

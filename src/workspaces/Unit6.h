@@ -41,6 +41,7 @@ public:
 
 private:
     assignment::Solver solver;
+    OptimumHighlight optimum;
 };
 
 extern TForm6 *Form6;

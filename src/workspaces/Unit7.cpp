@@ -9,21 +9,6 @@
 
 TForm7 *Form7 = nullptr;
 
-namespace {
-
-// Prohibits the pair of the current data cell, or allows it again; number cells and the corner stay.
-void toggleProhibition(TStringGrid *grid)
-{
-    const int col = grid->Col();
-    const int row = grid->Row();
-    if (col < 1 || row < 1)
-        return;
-    const bool prohibited = grid->Cells(col, row) == QLatin1String(ProhibitionMark);
-    grid->SetCell(col, row, prohibited ? QString() : QString::fromLatin1(ProhibitionMark));
-}
-
-} // namespace
-
 TForm7::TForm7()
 {
     SetWindow(QStringLiteral("Form7"), 225, 329, 1279, 667);
@@ -70,19 +55,24 @@ void TForm7::btn3Click(TObject *)
 
 void TForm7::btn4Click(TObject *)
 {
+    optimum.Hide();
     FillRandom(strngrd1);
 }
 
 void TForm7::btn2Click(TObject *)
 {
+    optimum.Hide();
     ClearRows(strngrd1);
     ClearRows(strngrd2);
+    // No pair is prohibited any more.
+    strngrd1->ClearCellColors();
     ClearRows(strngrd3);
 }
 
 void TForm7::se1Change(TObject *)
 {
     const int n = SizeValue(se1);
+    optimum.Hide();
     SizeRows(strngrd1, n);
     SizeRows(strngrd2, n);
     SizeRows(strngrd3, n);
@@ -91,6 +81,7 @@ void TForm7::se1Change(TObject *)
 void TForm7::se2Change(TObject *)
 {
     const int m = SizeValue(se2);
+    optimum.Hide();
     SizeColumns(strngrd1, m);
     SizeColumns(strngrd2, m);
     SizeColumns(strngrd3, m);
@@ -98,6 +89,7 @@ void TForm7::se2Change(TObject *)
 
 void TForm7::btn1Click(TObject *)
 {
+    optimum.Hide();
     CheckProblemSize(strngrd1);
     const CostTable costs = ReadCosts(strngrd1);
     if (costs.rows == 0 || costs.cols == 0)
@@ -107,16 +99,31 @@ void TForm7::btn1Click(TObject *)
     if (!solution.feasible)
         throw Exception(QStringLiteral("Допустимого назначения не существует: запреты не позволяют назначить всех."));
     ShowAssignment(strngrd3, solution, costs.rows, costs.cols);
+    optimum.Show(strngrd1, strngrd3, solution);
     ShowObjective(edt1, solution);
 }
 
 void TForm7::strngrd2DblClick(TObject *)
 {
-    toggleProhibition(strngrd2);
+    toggleProhibition();
 }
 
 void TForm7::strngrd2KeyPress(TObject *, QChar &key)
 {
     if (key == QLatin1Char(' '))
-        toggleProhibition(strngrd2);
+        toggleProhibition();
+}
+
+void TForm7::toggleProhibition()
+{
+    const int col = strngrd2->Col();
+    const int row = strngrd2->Row();
+    // Number cells and the corner stay as they are.
+    if (col < 1 || row < 1)
+        return;
+    optimum.Hide();
+    const bool prohibited = strngrd2->Cells(col, row) == QLatin1String(ProhibitionMark);
+    strngrd2->SetCell(col, row, prohibited ? QString() : QString::fromLatin1(ProhibitionMark));
+    // The cost cell of a prohibited pair is shaded for as long as the pair stays prohibited.
+    strngrd1->SetCellColor(col, row, prohibited ? QColor() : ProhibitedColor);
 }

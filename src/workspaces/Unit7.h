@@ -44,7 +44,11 @@ public:
     void strngrd2KeyPress(TObject *sender, QChar &key);
 
 private:
+    // Prohibits the pair of the current data cell of strngrd2, or allows it again.
+    void toggleProhibition();
+
     assignment::Solver solver;
+    OptimumHighlight optimum;
 };
 
 extern TForm7 *Form7;

@@ -1,0 +1,301 @@
+#include "Calculation.h"
+#include "TApplication.h"
+#include "TestMain.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Unit7.h"
+#include "WorkspaceFixture.h"
+
+#include <QImage>
+
+#include <memory>
+
+namespace {
+
+// The parts of one workspace that a calculation reads and colours.
+struct Workspace
+{
+    TForm *form;
+    TSpinEdit *candidates;
+    TSpinEdit *jobs; // null where one size serves both
+    TStringGrid *costs;
+    TStringGrid *prohibitions; // null but on the workspace with prohibitions
+    TStringGrid *assignment;
+    TBitBtn *calculate;
+    TBitBtn *clear;
+    TBitBtn *fill;
+};
+
+Workspace workspaceNamed(const QString &name)
+{
+    if (name == QLatin1String("Form5"))
+        return {Form5,           Form5->se1,  nullptr,     Form5->strngrd1, nullptr,
+                Form5->strngrd2, Form5->btn1, Form5->btn2, Form5->btn4};
+    if (name == QLatin1String("Form6"))
+        return {Form6,           Form6->se1,  Form6->se2,  Form6->strngrd1, nullptr,
+                Form6->strngrd2, Form6->btn1, Form6->btn2, Form6->btn4};
+    return {Form7,           Form7->se1,  Form7->se2,  Form7->strngrd1, Form7->strngrd2,
+            Form7->strngrd3, Form7->btn1, Form7->btn2, Form7->btn4};
+}
+
+// The cells of the grid's first rows and columns, shown or not, as rows of "g" (optimum), "p" (prohibited),
+// "?" (another colour) and "." (none).
+QStringList colours(const TStringGrid *grid, int rows = 4, int cols = 4)
+{
+    QStringList shown;
+    for (int r = 1; r <= rows; ++r) {
+        QString line;
+        for (int c = 1; c <= cols; ++c) {
+            const QColor colour = grid->CellColor(c, r);
+            line += !colour.isValid()       ? QLatin1Char('.')
+                : colour == OptimumColor    ? QLatin1Char('g')
+                : colour == ProhibitedColor ? QLatin1Char('p')
+                                            : QLatin1Char('?');
+        }
+        shown << line;
+    }
+    return shown;
+}
+
+const QStringList uncoloured{"....", "....", "....", "...."};
+
+// The optimum of a 3 x 3 matrix is 2 + 1 + 3 on the pairs (1, 2), (2, 1), (3, 3); every other way costs more.
+const QStringList costs3{"9|2|7", "1|8|6", "5|4|3"};
+const QStringList optimum3{".g..", "g...", "..g.", "...."};
+
+} // namespace
+
+// The optimum shown in the cost matrix: the chosen pairs' cells in colour, never a stale answer.
+class OptimumHighlightTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void calculationColoursExactlyTheChosenPairs_data();
+    void calculationColoursExactlyTheChosenPairs();
+    void colourIsWhatTheUserSees();
+    void everyChangeRemovesTheHighlight_data();
+    void everyChangeRemovesTheHighlight();
+    void failedCalculationLeavesNoHighlight_data();
+    void failedCalculationLeavesNoHighlight();
+    void prohibitedPairsAreShadedWhileProhibited();
+
+private:
+    // Sizes the workspace to the costs and writes them; on Form7 also prohibits the pairs marked "1".
+    void setUp(const Workspace &w, const QStringList &costs, const QStringList &prohibited = {});
+
+    std::unique_ptr<ProgramWindows> m_windows;
+};
+
+void OptimumHighlightTest::init()
+{
+    m_windows = std::make_unique<ProgramWindows>();
+}
+
+void OptimumHighlightTest::cleanup()
+{
+    m_windows.reset();
+}
+
+void OptimumHighlightTest::setUp(const Workspace &w, const QStringList &costs, const QStringList &prohibited)
+{
+    QVERIFY(showWorkspace(w.form));
+    typeSize(w.candidates, QString::number(costs.size()));
+    if (w.jobs)
+        typeSize(w.jobs, QString::number(columnsOf(costs)));
+    setDataCells(w.costs, costs);
+    for (int r = 1; r <= prohibited.size(); ++r) {
+        const QStringList cells = prohibited[r - 1].split(QLatin1Char('|'));
+        for (int c = 1; c <= cells.size(); ++c) {
+            if (cells[c - 1] == QLatin1String("1"))
+                doubleClickCell(w.prohibitions, c, r);
+        }
+    }
+}
+
+void OptimumHighlightTest::calculationColoursExactlyTheChosenPairs_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("costs");
+    QTest::addColumn<QStringList>("prohibited");
+    QTest::addColumn<QStringList>("costColours");
+    QTest::addColumn<QStringList>("assignmentColours");
+
+    for (const char *window : {"Form5", "Form6", "Form7"})
+        QTest::addRow("%s square", window) << window << costs3 << QStringList() << optimum3 << optimum3;
+    // Candidates 1 and 3 take jobs 2 and 3, candidate 2 job 1: 2 + 6 + 1.
+    const QStringList wide{"9|2|7|8", "6|4|3|7", "5|8|1|8"};
+    const QStringList wideOptimum{".g..", "g...", "..g.", "...."};
+    QTest::newRow("Form6 more jobs") << "Form6" << wide << QStringList() << wideOptimum << wideOptimum;
+    QTest::newRow("Form7 more jobs") << "Form7" << wide << QStringList() << wideOptimum << wideOptimum;
+    // With pair (1, 2) prohibited: 7 + 1 + 4 on (1, 3), (2, 1), (3, 2).
+    QTest::newRow("Form7 prohibition moves the optimum")
+        << "Form7" << costs3 << QStringList{"|1|", "||", "||"} << QStringList{".pg.", "g...", ".g..", "...."}
+        << QStringList{"..g.", "g...", ".g..", "...."};
+}
+
+void OptimumHighlightTest::calculationColoursExactlyTheChosenPairs()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, costs);
+    QFETCH(QStringList, prohibited);
+    QFETCH(QStringList, costColours);
+    QFETCH(QStringList, assignmentColours);
+    const Workspace w = workspaceNamed(window);
+    setUp(w, costs, prohibited);
+
+    click(w.calculate);
+    QCOMPARE(m_windows->messageTexts, QStringList());
+    QCOMPARE(colours(w.costs), costColours);
+    QCOMPARE(colours(w.assignment), assignmentColours);
+    // The "1" cells are the coloured ones.
+    for (int r = 1; r <= costs.size(); ++r) {
+        for (int c = 1; c <= columnsOf(costs); ++c)
+            QCOMPARE(w.assignment->Cells(c, r) == QLatin1String("1"), w.assignment->CellColor(c, r).isValid());
+    }
+    if (w.prohibitions)
+        QCOMPARE(colours(w.prohibitions), uncoloured);
+}
+
+void OptimumHighlightTest::colourIsWhatTheUserSees()
+{
+    const Workspace w = workspaceNamed(QStringLiteral("Form5"));
+    setUp(w, costs3);
+    click(w.calculate);
+    QApplication::processEvents();
+
+    // A point inside each cell, clear of its text and its grid lines.
+    const auto pixel = [](TStringGrid *grid, int col, int row) {
+        const QImage shot = grid->viewport()->grab().toImage();
+        const QRect cell = grid->visualRect(grid->model()->index(row, col));
+        return QColor(shot.pixel(cell.right() - 3, cell.bottom() - 3));
+    };
+    const QColor plain = w.costs->viewport()->palette().color(QPalette::Base);
+    QCOMPARE(pixel(w.costs, 2, 1), OptimumColor);
+    QCOMPARE(pixel(w.costs, 1, 2), OptimumColor);
+    QCOMPARE(pixel(w.costs, 1, 1), plain);
+    QCOMPARE(pixel(w.costs, 3, 2), plain);
+    QCOMPARE(pixel(w.assignment, 3, 3), OptimumColor);
+    QCOMPARE(pixel(w.assignment, 2, 3), plain);
+}
+
+void OptimumHighlightTest::everyChangeRemovesTheHighlight_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("change");
+
+    for (const char *window : {"Form5", "Form6", "Form7"}) {
+        for (const char *change : {"fill", "clear", "candidates"})
+            QTest::addRow("%s %s", window, change) << window << change;
+    }
+    QTest::newRow("Form5 edited cell") << "Form5"
+                                       << "edited cell";
+    QTest::newRow("Form6 jobs") << "Form6"
+                                << "jobs";
+    QTest::newRow("Form7 jobs") << "Form7"
+                                << "jobs";
+    QTest::newRow("Form7 prohibition by double click") << "Form7"
+                                                       << "double click";
+    QTest::newRow("Form7 prohibition by space") << "Form7"
+                                                << "space";
+}
+
+void OptimumHighlightTest::everyChangeRemovesTheHighlight()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, change);
+    const Workspace w = workspaceNamed(window);
+    setUp(w, costs3);
+    click(w.calculate);
+    QCOMPARE(colours(w.costs), optimum3);
+
+    if (change == QLatin1String("fill")) {
+        click(w.fill);
+    } else if (change == QLatin1String("clear")) {
+        click(w.clear);
+    } else if (change == QLatin1String("candidates")) {
+        typeSize(w.candidates, QStringLiteral("2"));
+    } else if (change == QLatin1String("jobs")) {
+        typeSize(w.jobs, QStringLiteral("2"));
+    } else if (change == QLatin1String("edited cell")) {
+        typeIntoCell(w.costs, 3, 3, QStringLiteral("7"));
+        // Moving on commits the edit.
+        clickCell(w.costs, 1, 1);
+        QCOMPARE(w.costs->Cells(3, 3), QStringLiteral("7"));
+    } else if (change == QLatin1String("double click")) {
+        doubleClickCell(w.prohibitions, 1, 1);
+    } else {
+        clickCell(w.prohibitions, 1, 1);
+        QTest::keyClick(w.prohibitions, Qt::Key_Space);
+    }
+
+    const bool prohibited = change == QLatin1String("double click") || change == QLatin1String("space");
+    const QStringList costColours = prohibited ? QStringList{"p...", "....", "....", "...."} : uncoloured;
+    QCOMPARE(colours(w.costs), costColours);
+    QCOMPARE(colours(w.assignment), uncoloured);
+}
+
+void OptimumHighlightTest::failedCalculationLeavesNoHighlight_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("costs");
+    QTest::addColumn<QStringList>("prohibited");
+    QTest::addColumn<QString>("candidates");
+
+    for (const char *window : {"Form5", "Form6", "Form7"}) {
+        QTest::addRow("%s bad cell", window) << window << QStringList{"9|2|7", "1|x|6", "5|4|3"} << QStringList() << "";
+        QTest::addRow("%s above 500", window) << window << costs3 << QStringList() << "501";
+    }
+    QTest::newRow("Form7 no assignment left") << "Form7" << QStringList{"1|2", "3|4"} << QStringList{"1|1", "|"} << "";
+}
+
+void OptimumHighlightTest::failedCalculationLeavesNoHighlight()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, costs);
+    QFETCH(QStringList, prohibited);
+    QFETCH(QString, candidates);
+    const Workspace w = workspaceNamed(window);
+    setUp(w, costs, prohibited);
+    if (!candidates.isEmpty())
+        typeSize(w.candidates, candidates);
+
+    click(w.calculate);
+    QCOMPARE(m_windows->messageTexts.size(), 1);
+    const QStringList expected = prohibited.isEmpty() ? uncoloured : QStringList{"pp..", "....", "....", "...."};
+    QCOMPARE(colours(w.costs), expected);
+    QCOMPARE(colours(w.assignment), uncoloured);
+}
+
+void OptimumHighlightTest::prohibitedPairsAreShadedWhileProhibited()
+{
+    const Workspace w = workspaceNamed(QStringLiteral("Form7"));
+    setUp(w, costs3);
+    // Prohibitions shade their cost cells before any calculation.
+    doubleClickCell(w.prohibitions, 2, 1);
+    clickCell(w.prohibitions, 3, 3);
+    QTest::keyClick(w.prohibitions, Qt::Key_Space);
+    QCOMPARE(colours(w.costs), (QStringList{".p..", "....", "..p.", "...."}));
+
+    // The optimum avoids them and shows beside them: 7 + 1 + 4 on (1, 3), (2, 1), (3, 2).
+    click(w.calculate);
+    QCOMPARE(colours(w.costs), (QStringList{".pg.", "g...", ".gp.", "...."}));
+
+    // Allowing a pair again takes its shade and the optimum away, and leaves the other shade.
+    doubleClickCell(w.prohibitions, 2, 1);
+    QCOMPARE(colours(w.costs), (QStringList{"....", "....", "..p.", "...."}));
+    QCOMPARE(colours(w.assignment), uncoloured);
+
+    // A number cell prohibits nothing.
+    doubleClickCell(w.prohibitions, 0, 1);
+    QCOMPARE(colours(w.costs), (QStringList{"....", "....", "..p.", "...."}));
+
+    click(w.clear);
+    QCOMPARE(colours(w.costs), uncoloured);
+}
+
+ASSIGNMENT_TEST_MAIN(OptimumHighlightTest)
+#include "OptimumHighlightTest.moc"
