@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace assignment {
 
@@ -99,14 +101,18 @@ ASSIGNMENT_ROW_SCAN void storeRow(const std::int64_t *in, const std::uint8_t *fo
     }
 }
 
-template <typename Kept, typename Vector>
-void releaseUnless(Vector &storage)
+// Counts the pairs a mask allows.
+ASSIGNMENT_ROW_SCAN std::size_t allowedCount(const std::uint8_t *forbidden, std::size_t cells)
 {
-    if constexpr (!std::is_same_v<typename Vector::value_type, Kept>) {
-        storage.clear();
-        storage.shrink_to_fit();
-    }
+    std::size_t count = 0;
+    for (std::size_t k = 0; k < cells; ++k)
+        count += forbidden[k] == 0;
+    return count;
 }
+
+// The sparse form keeps 12 bytes per allowed pair and its searches scan only those; below this
+// share of allowed pairs it beats the dense one.
+constexpr std::size_t sparseShareDivisor = 4;
 
 } // namespace
 
@@ -136,6 +142,9 @@ Solution Solver::solve(int rows, int cols, const std::int64_t *cost, const std::
         return solution;
     }
 
+    if (m_form != Form::dense && solveSparse(rows, cols, cost, forbidden, solution))
+        return solution;
+
     // Each attempt gives up as soon as a row spreads wider than its type holds, and says how wide.
     std::int64_t spread = rows > cols ? measureColumns(rows, cols, cost, forbidden) : 0;
     if (spread <= widestSpread<std::uint8_t>() && solveAs<std::uint8_t>(rows, cols, cost, forbidden, spread, solution))
@@ -150,17 +159,104 @@ Solution Solver::solve(int rows, int cols, const std::int64_t *cost, const std::
     return solution;
 }
 
+void Solver::setForm(Form form)
+{
+    m_form = form;
+}
+
 template <typename Cost>
 bool Solver::solveAs(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, std::int64_t &spread,
                      Solution &solution)
 {
     if (!prepare<Cost>(rows, cols, cost, forbidden, spread))
         return false;
-    std::apply([](auto &...storage) { (releaseUnless<Cost>(storage), ...); }, m_storage);
-    const Cost *stored = std::get<std::vector<Cost>>(m_storage).data();
-    if (m_core.run(std::min(rows, cols), std::max(rows, cols), stored))
-        collect<Cost>(rows, cols, cost, solution);
+    if (m_core.run(std::min(rows, cols), std::max(rows, cols), m_storage.data<Cost>()))
+        collect(rows, cols, cost, m_core.columnOfRow(), m_core.columnDual(), solution);
     return true;
+}
+
+// Solves on the allowed pairs only, when the form asks for it or few pairs are allowed; false when
+// the dense form should solve instead.
+bool Solver::solveSparse(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden,
+                         Solution &solution)
+{
+    const std::size_t cells = cellCount(rows, cols);
+    const std::size_t allowed = forbidden ? allowedCount(forbidden, cells) : cells;
+    if (allowed >= static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return false;
+    if (m_form == Form::automatic && allowed * sparseShareDivisor > cells)
+        return false;
+
+    if (rows <= cols)
+        buildRows(rows, cols, cost, forbidden, allowed);
+    else
+        buildColumns(rows, cols, cost, forbidden, allowed);
+    const detail::SparseRows pairs{m_start.data(), m_column.data<int>(), m_sparseCost.data<std::int64_t>()};
+    if (m_sparseCore.run(std::min(rows, cols), std::max(rows, cols), pairs))
+        collect(rows, cols, cost, m_sparseCore.columnOfRow(), m_sparseCore.columnDual(), solution);
+    return true;
+}
+
+// The allowed pairs of each row, each shifted by its row's lowest allowed cost. Writes every pair
+// and advances past the allowed ones only, so the loop has no branch to mispredict.
+void Solver::buildRows(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, std::size_t allowed)
+{
+    const std::int64_t limit = costLimit(rows, cols);
+    m_start.resize(rows + 1);
+    int *column = m_column.reserve<int>(allowed + 1);
+    std::int64_t *out = m_sparseCost.reserve<std::int64_t>(allowed + 1);
+    int e = 0;
+    for (int i = 0; i < rows; ++i) {
+        const std::int64_t *in = cost + cellCount(i, cols);
+        const std::uint8_t *mask = forbidden ? forbidden + cellCount(i, cols) : nullptr;
+        const Span s = spanOfRow(in, mask, cols);
+        checkRow(s, in, mask, i, rows, cols, limit);
+        const std::int64_t shift = s.shift();
+        m_start[i] = e;
+        if (mask) {
+            for (int j = 0; j < cols; ++j) {
+                column[e] = j;
+                out[e] = in[j] - shift;
+                e += mask[j] == 0;
+            }
+        } else {
+            for (int j = 0; j < cols; ++j) {
+                column[e] = j;
+                out[e++] = in[j] - shift;
+            }
+        }
+    }
+    m_start[rows] = e;
+}
+
+// A tall matrix: the allowed pairs of each column, the columns becoming the core's rows, each
+// shifted by its column's lowest allowed cost.
+void Solver::buildColumns(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden,
+                          std::size_t allowed)
+{
+    measureColumns(rows, cols, cost, forbidden);
+    m_cursor.assign(cols + 1, 0);
+    for (int i = 0; i < rows && forbidden; ++i) {
+        const std::uint8_t *mask = forbidden + cellCount(i, cols);
+        for (int j = 0; j < cols; ++j)
+            m_cursor[j + 1] += mask[j] == 0;
+    }
+    for (int j = 0; j < cols; ++j)
+        m_cursor[j + 1] = forbidden ? m_cursor[j + 1] + m_cursor[j] : (j + 1) * rows;
+    m_start.assign(m_cursor.begin(), m_cursor.end());
+    int *column = m_column.reserve<int>(allowed + 1);
+    std::int64_t *out = m_sparseCost.reserve<std::int64_t>(allowed + 1);
+    for (int i = 0; i < rows; ++i) {
+        const std::int64_t *in = cost + cellCount(i, cols);
+        const std::uint8_t *mask = forbidden ? forbidden + cellCount(i, cols) : nullptr;
+        for (int j = 0; j < cols; ++j) {
+            if (mask && mask[j])
+                continue;
+            const int e = m_cursor[j]++;
+            column[e] = i;
+            out[e] = in[j] - m_shift[j];
+        }
+    }
 }
 
 // A tall matrix is solved transposed, its columns becoming the core's rows: checks every cost and
@@ -198,10 +294,8 @@ std::int64_t Solver::measureColumns(int rows, int cols, const std::int64_t *cost
 template <typename Cost>
 bool Solver::prepare(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, std::int64_t &spread)
 {
-    std::vector<Cost> &target = std::get<std::vector<Cost>>(m_storage);
     if (rows > cols) {
-        target.resize(cellCount(rows, cols));
-        Cost *out = target.data();
+        Cost *out = m_storage.reserve<Cost>(cellCount(rows, cols));
         for (int i0 = 0; i0 < rows; i0 += tileSize) {
             const int i1 = std::min(rows, i0 + tileSize);
             for (int j0 = 0; j0 < cols; j0 += tileSize) {
@@ -228,42 +322,36 @@ bool Solver::prepare(int rows, int cols, const std::int64_t *cost, const std::ui
         if (spread > widestSpread<Cost>())
             return false;
         if (i == 0)
-            target.resize(cellCount(rows, cols));
+            m_storage.reserve<Cost>(cellCount(rows, cols));
         m_shift[i] = s.shift();
-        storeRow(in, mask, cols, m_shift[i], target.data() + cellCount(i, cols));
+        storeRow(in, mask, cols, m_shift[i], m_storage.data<Cost>() + cellCount(i, cols));
     }
     return true;
 }
 
-template <typename Cost>
-void Solver::collect(int rows, int cols, const std::int64_t *cost, Solution &solution) const
+// The solution in the caller's orientation. The core's row duals follow from its column duals:
+// u(r) = c(r, x(r)) - v(x(r)) on the original costs, whatever shift the core's copy had.
+void Solver::collect(int rows, int cols, const std::int64_t *cost, const std::vector<int> &columnOfRow,
+                     const std::vector<std::int64_t> &v, Solution &solution) const
 {
     const int n = std::min(rows, cols);
-    const int m = std::max(rows, cols);
-    const Cost *stored = std::get<std::vector<Cost>>(m_storage).data();
-    const std::vector<int> &columnOfRow = m_core.columnOfRow();
-    const std::vector<std::int64_t> &v = m_core.columnDual();
-
     std::vector<std::int64_t> u(n);
-    for (int r = 0; r < n; ++r) {
-        const int x = columnOfRow[r];
-        u[r] = static_cast<std::int64_t>(stored[cellCount(r, m) + x]) - v[x] + m_shift[r];
-    }
-
     solution.feasible = true;
     solution.objective = 0;
+    for (int r = 0; r < n; ++r) {
+        const int x = columnOfRow[r];
+        const std::int64_t c = rows <= cols ? cost[cellCount(r, cols) + x] : cost[cellCount(x, cols) + r];
+        u[r] = c - v[x];
+        solution.objective += c;
+        if (rows <= cols)
+            solution.columnOfRow[r] = x;
+        else
+            solution.columnOfRow[x] = r;
+    }
     if (rows <= cols) {
-        for (int r = 0; r < n; ++r) {
-            solution.columnOfRow[r] = columnOfRow[r];
-            solution.objective += cost[cellCount(r, cols) + columnOfRow[r]];
-        }
         solution.rowDual = std::move(u);
         solution.columnDual = v;
     } else {
-        for (int r = 0; r < n; ++r) {
-            solution.columnOfRow[columnOfRow[r]] = r;
-            solution.objective += cost[cellCount(columnOfRow[r], cols) + r];
-        }
         solution.rowDual = v;
         solution.columnDual = std::move(u);
     }

@@ -2,9 +2,11 @@
 
 #include "LapCore.h"
 #include "Solution.h"
+#include "SparseCore.h"
+#include "WorkBuffer.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <tuple>
 #include <vector>
 
 namespace assignment {
@@ -15,6 +17,13 @@ namespace assignment {
 class Solver final
 {
 public:
+    // The form of the matrix the search runs on: the whole matrix, or only its allowed pairs, which
+    // pays when most pairs are forbidden. automatic chooses from the share of forbidden pairs. Every
+    // form gives an optimal assignment; on ties they may choose different ones.
+    enum class Form { automatic, dense, sparse };
+
+    void setForm(Form form);
+
     // cost: rows * cols values, row-major. forbidden: null, or rows * cols flags, nonzero = forbidden
     // (the cost of a forbidden pair is ignored). Throws std::invalid_argument for a negative size or
     // missing data, std::out_of_range for an allowed cost whose magnitude exceeds costLimit(rows, cols).
@@ -24,20 +33,28 @@ public:
     static std::int64_t costLimit(int rows, int cols);
 
 private:
+    bool solveSparse(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, Solution &solution);
+    void buildRows(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, std::size_t allowed);
+    void buildColumns(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, std::size_t allowed);
     std::int64_t measureColumns(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden);
     template <typename Cost>
     bool solveAs(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, std::int64_t &spread,
                  Solution &solution);
     template <typename Cost>
     bool prepare(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, std::int64_t &spread);
-    template <typename Cost>
-    void collect(int rows, int cols, const std::int64_t *cost, Solution &solution) const;
+    void collect(int rows, int cols, const std::int64_t *cost, const std::vector<int> &columnOfRow,
+                 const std::vector<std::int64_t> &v, Solution &solution) const;
 
+    Form m_form = Form::automatic;
     detail::LapCore m_core;
-    // The matrix as the core sees it, in the narrowest type that holds every row's spread of costs.
-    std::tuple<std::vector<std::uint8_t>, std::vector<std::uint16_t>, std::vector<std::uint32_t>,
-               std::vector<std::int64_t>>
-        m_storage;
+    detail::SparseCore m_sparseCore;
+    // The matrix as the dense core sees it, in the narrowest type that holds every row's spread of costs.
+    detail::WorkBuffer m_storage;
+    // The allowed pairs as the sparse core sees them.
+    std::vector<int> m_start;
+    detail::WorkBuffer m_column;
+    detail::WorkBuffer m_sparseCost;
+    std::vector<int> m_cursor;
     std::vector<std::int64_t> m_shift;
     std::vector<std::int64_t> m_high;
 };

@@ -45,6 +45,22 @@ TestMatrix fromLists(int rows, int cols, const QList<qint64> &cost, const QList<
     return m;
 }
 
+struct NamedForm
+{
+    const char *name;
+    Solver::Form form;
+};
+
+// The dense search over the whole matrix and the sparse one over its allowed pairs.
+constexpr NamedForm forms[] = {{"dense", Solver::Form::dense}, {"sparse", Solver::Form::sparse}};
+
+Solver solverOfForm(Solver::Form form)
+{
+    Solver solver;
+    solver.setForm(form);
+    return solver;
+}
+
 bool sameSolution(const Solution &a, const Solution &b)
 {
     return a.feasible == b.feasible && a.objective == b.objective && a.columnOfRow == b.columnOfRow
@@ -52,6 +68,8 @@ bool sameSolution(const Solution &a, const Solution &b)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Solver::Form)
 
 class SolverTest final : public QObject
 {
@@ -64,20 +82,26 @@ private slots:
     void dualsCertifyLargeSolutions();
     void spreadsAtStorageBoundariesStayExact_data();
     void spreadsAtStorageBoundariesStayExact();
+    void sameMatrixAlwaysGivesSameSolution_data();
     void sameMatrixAlwaysGivesSameSolution();
+    void automaticFormAgreesWithBoth_data();
+    void automaticFormAgreesWithBoth();
     void largeInfeasibleMatricesAreReported_data();
     void largeInfeasibleMatricesAreReported();
     void degenerateMatricesAreSolved_data();
     void degenerateMatricesAreSolved();
     void costsBeyondLimitAreRejected_data();
     void costsBeyondLimitAreRejected();
+    void costsAtLimitStayExact_data();
     void costsAtLimitStayExact();
+    void costOfForbiddenPairIsIgnored_data();
     void costOfForbiddenPairIsIgnored();
     void invalidArgumentsAreRejected();
 };
 
 void SolverTest::agreesWithBruteForceOnEveryShapeUpToSeven_data()
 {
+    QTest::addColumn<Solver::Form>("form");
     QTest::addColumn<qint64>("low");
     QTest::addColumn<qint64>("high");
     QTest::addColumn<int>("forbiddenPercent");
@@ -91,20 +115,24 @@ void SolverTest::agreesWithBruteForceOnEveryShapeUpToSeven_data()
                   {"costs 0..9", 0, 9},
                   {"costs -1000..1000", -1000, 1000},
                   {"full 32-bit costs", int32Min, int32Max}};
-    for (const auto &range : ranges) {
-        for (int percent : {0, 30, 70}) {
-            QTest::addRow("%s, %d%% forbidden", range.name, percent) << range.low << range.high << percent;
+    for (const NamedForm &f : forms) {
+        for (const auto &range : ranges) {
+            for (int percent : {0, 30, 70, 90}) {
+                QTest::addRow("%s, %s, %d%% forbidden", f.name, range.name, percent)
+                    << f.form << range.low << range.high << percent;
+            }
         }
     }
 }
 
 void SolverTest::agreesWithBruteForceOnEveryShapeUpToSeven()
 {
+    QFETCH(Solver::Form, form);
     QFETCH(qint64, low);
     QFETCH(qint64, high);
     QFETCH(int, forbiddenPercent);
 
-    Solver solver;
+    Solver solver = solverOfForm(form);
     int infeasible = 0;
     std::uint64_t seed = static_cast<std::uint64_t>(forbiddenPercent) * 1000003u + static_cast<std::uint64_t>(high);
     for (int rows = 0; rows <= 7; ++rows) {
@@ -131,6 +159,7 @@ void SolverTest::agreesWithBruteForceOnEveryShapeUpToSeven()
 
 void SolverTest::dualsCertifyLargeSolutions_data()
 {
+    QTest::addColumn<Solver::Form>("form");
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("cols");
     QTest::addColumn<qint64>("low");
@@ -138,28 +167,49 @@ void SolverTest::dualsCertifyLargeSolutions_data()
     QTest::addColumn<int>("forbiddenPercent");
     QTest::addColumn<bool>("offsets");
 
-    QTest::newRow("300 x 300 costs 0..10^6") << 300 << 300 << 0LL << 1000000LL << 0 << false;
-    QTest::newRow("300 x 300 costs 0..9") << 300 << 300 << 0LL << 9LL << 0 << false;
-    QTest::newRow("300 x 300 full 32-bit costs") << 300 << 300 << int32Min << int32Max << 0 << false;
-    QTest::newRow("300 x 300 50% forbidden") << 300 << 300 << 0LL << 1000LL << 50 << false;
-    QTest::newRow("300 x 300 90% forbidden") << 300 << 300 << 0LL << 1000000LL << 90 << false;
-    QTest::newRow("200 x 500 costs 0..99") << 200 << 500 << 0LL << 99LL << 0 << false;
-    QTest::newRow("200 x 500 costs 0..10^6") << 200 << 500 << 0LL << 1000000LL << 0 << false;
-    QTest::newRow("200 x 600 90% forbidden") << 200 << 600 << 0LL << 1000000LL << 90 << false;
-    QTest::newRow("500 x 200 costs 0..10^6") << 500 << 200 << 0LL << 1000000LL << 0 << false;
-    QTest::newRow("600 x 200 70% forbidden") << 600 << 200 << -50LL << 50LL << 70 << false;
-    QTest::newRow("999 x 1000 full 32-bit costs") << 999 << 1000 << int32Min << int32Max << 0 << false;
-    QTest::newRow("1 x 1000 costs 0..10^6") << 1 << 1000 << 0LL << 1000000LL << 0 << false;
-    QTest::newRow("1000 x 1 costs 0..10^6") << 1000 << 1 << 0LL << 1000000LL << 0 << false;
-    QTest::newRow("1000 x 1000 costs 0..10^6") << 1000 << 1000 << 0LL << 1000000LL << 0 << false;
-    QTest::newRow("1000 x 1000 costs 0..99") << 1000 << 1000 << 0LL << 99LL << 0 << false;
-    QTest::newRow("1000 x 1000 30% forbidden") << 1000 << 1000 << 0LL << 99LL << 30 << false;
-    QTest::newRow("500 x 500 row and column offsets") << 500 << 500 << 1LL << 1000000LL << 0 << true;
-    QTest::newRow("300 x 700 row and column offsets") << 300 << 700 << 1LL << 1000000LL << 0 << true;
+    const struct
+    {
+        const char *name;
+        int rows;
+        int cols;
+        qint64 low;
+        qint64 high;
+        int forbiddenPercent;
+        bool offsets;
+    } cases[] = {
+        {"300 x 300 costs 0..10^6", 300, 300, 0LL, 1000000LL, 0, false},
+        {"300 x 300 costs 0..9", 300, 300, 0LL, 9LL, 0, false},
+        {"300 x 300 full 32-bit costs", 300, 300, int32Min, int32Max, 0, false},
+        {"300 x 300 50% forbidden", 300, 300, 0LL, 1000LL, 50, false},
+        {"300 x 300 90% forbidden", 300, 300, 0LL, 1000000LL, 90, false},
+        {"200 x 500 costs 0..99", 200, 500, 0LL, 99LL, 0, false},
+        {"200 x 500 costs 0..10^6", 200, 500, 0LL, 1000000LL, 0, false},
+        {"200 x 600 90% forbidden", 200, 600, 0LL, 1000000LL, 90, false},
+        {"500 x 200 costs 0..10^6", 500, 200, 0LL, 1000000LL, 0, false},
+        {"600 x 200 70% forbidden", 600, 200, -50LL, 50LL, 70, false},
+        {"999 x 1000 full 32-bit costs", 999, 1000, int32Min, int32Max, 0, false},
+        {"1 x 1000 costs 0..10^6", 1, 1000, 0LL, 1000000LL, 0, false},
+        {"1000 x 1 costs 0..10^6", 1000, 1, 0LL, 1000000LL, 0, false},
+        {"1000 x 1000 costs 0..10^6", 1000, 1000, 0LL, 1000000LL, 0, false},
+        {"1000 x 1000 costs 0..99", 1000, 1000, 0LL, 99LL, 0, false},
+        {"1000 x 1000 30% forbidden", 1000, 1000, 0LL, 99LL, 30, false},
+        {"500 x 500 row and column offsets", 500, 500, 1LL, 1000000LL, 0, true},
+        {"300 x 700 row and column offsets", 300, 700, 1LL, 1000000LL, 0, true},
+        {"1000 x 1000 90% forbidden", 1000, 1000, 0LL, 1000000LL, 90, false},
+        {"1000 x 1000 99% forbidden", 1000, 1000, 0LL, 1000000LL, 99, false},
+        {"1000 x 400 95% forbidden", 1000, 400, 0LL, 1000000LL, 95, false},
+    };
+    for (const NamedForm &f : forms) {
+        for (const auto &c : cases) {
+            QTest::addRow("%s, %s", f.name, c.name)
+                << f.form << c.rows << c.cols << c.low << c.high << c.forbiddenPercent << c.offsets;
+        }
+    }
 }
 
 void SolverTest::dualsCertifyLargeSolutions()
 {
+    QFETCH(Solver::Form, form);
     QFETCH(int, rows);
     QFETCH(int, cols);
     QFETCH(qint64, low);
@@ -167,7 +217,7 @@ void SolverTest::dualsCertifyLargeSolutions()
     QFETCH(int, forbiddenPercent);
     QFETCH(bool, offsets);
 
-    Solver solver;
+    Solver solver = solverOfForm(form);
     for (std::uint64_t seed = 1; seed <= 3; ++seed) {
         const TestMatrix m = offsets ? offsetMatrix(rows, cols, high, 1000000, seed)
                                      : randomMatrix(rows, cols, low, high, forbiddenPercent, seed);
@@ -177,18 +227,22 @@ void SolverTest::dualsCertifyLargeSolutions()
 
 void SolverTest::spreadsAtStorageBoundariesStayExact_data()
 {
+    QTest::addColumn<Solver::Form>("form");
     QTest::addColumn<qint64>("spread");
 
-    // The solver keeps each matrix in the narrowest integer type that holds every row's spread.
-    for (const qint64 spread : {254LL, 255LL, 65534LL, 65535LL, 4294967294LL, 4294967295LL})
-        QTest::addRow("spread %lld", spread) << spread;
+    // The dense form keeps each matrix in the narrowest integer type that holds every row's spread.
+    for (const NamedForm &f : forms) {
+        for (const qint64 spread : {254LL, 255LL, 65534LL, 65535LL, 4294967294LL, 4294967295LL})
+            QTest::addRow("%s, spread %lld", f.name, spread) << f.form << spread;
+    }
 }
 
 void SolverTest::spreadsAtStorageBoundariesStayExact()
 {
+    QFETCH(Solver::Form, form);
     QFETCH(qint64, spread);
 
-    Solver solver;
+    Solver solver = solverOfForm(form);
     std::uint64_t seed = static_cast<std::uint64_t>(spread);
     for (const auto &[rows, cols] : {std::pair{6, 6}, std::pair{5, 7}, std::pair{7, 5}}) {
         for (int sample = 0; sample < 20; ++sample) {
@@ -207,15 +261,29 @@ void SolverTest::spreadsAtStorageBoundariesStayExact()
     }
 }
 
+void SolverTest::sameMatrixAlwaysGivesSameSolution_data()
+{
+    QTest::addColumn<Solver::Form>("form");
+    QTest::addColumn<int>("forbiddenPercent");
+
+    for (const NamedForm &f : forms) {
+        for (int percent : {0, 30, 95})
+            QTest::addRow("%s, %d%% forbidden", f.name, percent) << f.form << percent;
+    }
+}
+
 void SolverTest::sameMatrixAlwaysGivesSameSolution()
 {
-    const TestMatrix ties = randomMatrix(300, 300, 0, 3, 30, 7);
-    const TestMatrix wide = randomMatrix(150, 400, 0, 9, 0, 8);
-    Solver reused;
+    QFETCH(Solver::Form, form);
+    QFETCH(int, forbiddenPercent);
+
+    const TestMatrix ties = randomMatrix(300, 300, 0, 3, forbiddenPercent, 7);
+    const TestMatrix wide = randomMatrix(150, 400, 0, 9, forbiddenPercent, 8);
+    Solver reused = solverOfForm(form);
     const Solution first = solveMatrix(reused, ties);
     const Solution firstWide = solveMatrix(reused, wide);
     const Solution again = solveMatrix(reused, ties);
-    Solver fresh;
+    Solver fresh = solverOfForm(form);
     const Solution elsewhere = solveMatrix(fresh, ties);
 
     QCOMPARE(certificateFault(ties, first), QString());
@@ -224,21 +292,62 @@ void SolverTest::sameMatrixAlwaysGivesSameSolution()
     QVERIFY(sameSolution(solveMatrix(fresh, wide), firstWide));
 }
 
+void SolverTest::automaticFormAgreesWithBoth_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<int>("forbiddenPercent");
+
+    for (int percent : {0, 50, 80, 90, 99}) {
+        QTest::addRow("400 x 400, %d%% forbidden", percent) << 400 << 400 << percent;
+        QTest::addRow("300 x 500, %d%% forbidden", percent) << 300 << 500 << percent;
+        QTest::addRow("500 x 300, %d%% forbidden", percent) << 500 << 300 << percent;
+    }
+}
+
+void SolverTest::automaticFormAgreesWithBoth()
+{
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(int, forbiddenPercent);
+
+    const TestMatrix m = randomMatrix(rows, cols, -1000000, 1000000, forbiddenPercent, 13);
+    Solver automatic;
+    const Solution chosen = solveMatrix(automatic, m);
+    Solver dense = solverOfForm(Solver::Form::dense);
+    Solver sparse = solverOfForm(Solver::Form::sparse);
+    const Solution fromDense = solveMatrix(dense, m);
+    const Solution fromSparse = solveMatrix(sparse, m);
+
+    QCOMPARE(chosen.feasible, fromDense.feasible);
+    QCOMPARE(fromSparse.feasible, fromDense.feasible);
+    QCOMPARE(chosen.objective, fromDense.objective);
+    QCOMPARE(fromSparse.objective, fromDense.objective);
+    QVERIFY(sameSolution(chosen, fromDense) || sameSolution(chosen, fromSparse));
+    if (fromDense.feasible)
+        QCOMPARE(certificateFault(m, chosen), QString());
+}
+
 void SolverTest::largeInfeasibleMatricesAreReported_data()
 {
+    QTest::addColumn<Solver::Form>("form");
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("cols");
     QTest::addColumn<int>("crowd");
 
     // The first crowd rows (or, when tall, columns) may only use crowd - 1 partners.
-    QTest::newRow("300 x 300, 100 rows share 99 columns") << 300 << 300 << 100;
-    QTest::newRow("300 x 300, 300 rows share 299 columns") << 300 << 300 << 300;
-    QTest::newRow("100 x 300, 50 rows share 49 columns") << 100 << 300 << 50;
-    QTest::newRow("300 x 100, 50 columns share 49 rows") << 300 << 100 << 50;
+    for (const NamedForm &f : forms) {
+        QTest::addRow("%s, 300 x 300, 100 rows share 99 columns", f.name) << f.form << 300 << 300 << 100;
+        QTest::addRow("%s, 300 x 300, 300 rows share 299 columns", f.name) << f.form << 300 << 300 << 300;
+        QTest::addRow("%s, 100 x 300, 50 rows share 49 columns", f.name) << f.form << 100 << 300 << 50;
+        QTest::addRow("%s, 300 x 100, 50 columns share 49 rows", f.name) << f.form << 300 << 100 << 50;
+        QTest::addRow("%s, 1000 x 1000, 3 rows share 2 columns", f.name) << f.form << 1000 << 1000 << 3;
+    }
 }
 
 void SolverTest::largeInfeasibleMatricesAreReported()
 {
+    QFETCH(Solver::Form, form);
     QFETCH(int, rows);
     QFETCH(int, cols);
     QFETCH(int, crowd);
@@ -251,12 +360,13 @@ void SolverTest::largeInfeasibleMatricesAreReported()
             m.forbidden[static_cast<std::size_t>(i) * cols + j] = crowded ? 1 : 0;
         }
     }
-    Solver solver;
+    Solver solver = solverOfForm(form);
     QVERIFY(isInfeasibleAnswer(solveMatrix(solver, m), rows));
 }
 
 void SolverTest::degenerateMatricesAreSolved_data()
 {
+    QTest::addColumn<Solver::Form>("form");
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("cols");
     QTest::addColumn<QList<qint64>>("cost");
@@ -265,36 +375,48 @@ void SolverTest::degenerateMatricesAreSolved_data()
     QTest::addColumn<qint64>("objective");
 
     const QList<int> none;
-    QTest::newRow("0 x 0") << 0 << 0 << QList<qint64>() << none << true << 0LL;
-    QTest::newRow("0 x 3") << 0 << 3 << QList<qint64>() << none << true << 0LL;
-    QTest::newRow("3 x 0") << 3 << 0 << QList<qint64>() << none << true << 0LL;
-    QTest::newRow("1 x 1") << 1 << 1 << QList<qint64>{42} << none << true << 42LL;
-    QTest::newRow("1 x 1 forbidden") << 1 << 1 << QList<qint64>{42} << QList<int>{1} << false << 0LL;
-    QTest::newRow("3 x 3 all equal") << 3 << 3 << QList<qint64>(9, 5) << none << true << 15LL;
-    QTest::newRow("3 x 3 all INT32_MIN") << 3 << 3 << QList<qint64>(9, int32Min) << none << true << 3 * int32Min;
-    QTest::newRow("3 x 3 all INT32_MAX") << 3 << 3 << QList<qint64>(9, int32Max) << none << true << 3 * int32Max;
-    QTest::newRow("2 x 4 all INT32_MAX") << 2 << 4 << QList<qint64>(8, int32Max) << none << true << 2 * int32Max;
-    QTest::newRow("4 x 2 all INT32_MIN") << 4 << 2 << QList<qint64>(8, int32Min) << none << true << 2 * int32Min;
-    QTest::newRow("INT32_MIN and INT32_MAX in one row")
-        << 2 << 2 << QList<qint64>{int32Min, int32Max, int32Max, int32Min} << none << true << 2 * int32Min;
-    QTest::newRow("3 x 3 one row all forbidden")
-        << 3 << 3 << QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8, 9} << QList<int>{0, 0, 0, 1, 1, 1, 0, 0, 0} << false << 0LL;
-    QTest::newRow("3 x 3 one column all forbidden")
-        << 3 << 3 << QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8, 9} << QList<int>{0, 1, 0, 0, 1, 0, 0, 1, 0} << false << 0LL;
-    QTest::newRow("2 x 3 one column all forbidden")
-        << 2 << 3 << QList<qint64>{1, 2, 3, 4, 6, 5} << QList<int>{0, 0, 1, 0, 0, 1} << true << 6LL;
-    QTest::newRow("3 x 2 one row all forbidden")
-        << 3 << 2 << QList<qint64>{1, 2, 0, 0, 3, 5} << QList<int>{0, 0, 1, 1, 0, 0} << true << 5LL;
-    QTest::newRow("two rows allowed only the same column")
-        << 2 << 2 << QList<qint64>{1, 2, 3, 4} << QList<int>{0, 1, 0, 1} << false << 0LL;
-    QTest::newRow("3 x 5 three rows allowed only two columns")
-        << 3 << 5 << QList<qint64>(15, 1) << QList<int>{0, 0, 1, 1, 1, 0, 0, 1, 1, 1, 0, 0, 1, 1, 1} << false << 0LL;
-    QTest::newRow("only the costly pairs allowed")
-        << 2 << 2 << QList<qint64>{1, 100, 100, 1} << QList<int>{1, 0, 0, 1} << true << 200LL;
+    for (const NamedForm &f : forms) {
+        QTest::addRow("%s, 0 x 0", f.name) << f.form << 0 << 0 << QList<qint64>() << none << true << 0LL;
+        QTest::addRow("%s, 0 x 3", f.name) << f.form << 0 << 3 << QList<qint64>() << none << true << 0LL;
+        QTest::addRow("%s, 3 x 0", f.name) << f.form << 3 << 0 << QList<qint64>() << none << true << 0LL;
+        QTest::addRow("%s, 1 x 1", f.name) << f.form << 1 << 1 << QList<qint64>{42} << none << true << 42LL;
+        QTest::addRow("%s, 1 x 1 forbidden", f.name)
+            << f.form << 1 << 1 << QList<qint64>{42} << QList<int>{1} << false << 0LL;
+        QTest::addRow("%s, 3 x 3 all equal", f.name) << f.form << 3 << 3 << QList<qint64>(9, 5) << none << true << 15LL;
+        QTest::addRow("%s, 3 x 3 all INT32_MIN", f.name)
+            << f.form << 3 << 3 << QList<qint64>(9, int32Min) << none << true << 3 * int32Min;
+        QTest::addRow("%s, 3 x 3 all INT32_MAX", f.name)
+            << f.form << 3 << 3 << QList<qint64>(9, int32Max) << none << true << 3 * int32Max;
+        QTest::addRow("%s, 2 x 4 all INT32_MAX", f.name)
+            << f.form << 2 << 4 << QList<qint64>(8, int32Max) << none << true << 2 * int32Max;
+        QTest::addRow("%s, 4 x 2 all INT32_MIN", f.name)
+            << f.form << 4 << 2 << QList<qint64>(8, int32Min) << none << true << 2 * int32Min;
+        QTest::addRow("%s, INT32_MIN and INT32_MAX in one row", f.name)
+            << f.form << 2 << 2 << QList<qint64>{int32Min, int32Max, int32Max, int32Min} << none << true
+            << 2 * int32Min;
+        QTest::addRow("%s, 3 x 3 one row all forbidden", f.name)
+            << f.form << 3 << 3 << QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8, 9} << QList<int>{0, 0, 0, 1, 1, 1, 0, 0, 0}
+            << false << 0LL;
+        QTest::addRow("%s, 3 x 3 one column all forbidden", f.name)
+            << f.form << 3 << 3 << QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8, 9} << QList<int>{0, 1, 0, 0, 1, 0, 0, 1, 0}
+            << false << 0LL;
+        QTest::addRow("%s, 2 x 3 one column all forbidden", f.name)
+            << f.form << 2 << 3 << QList<qint64>{1, 2, 3, 4, 6, 5} << QList<int>{0, 0, 1, 0, 0, 1} << true << 6LL;
+        QTest::addRow("%s, 3 x 2 one row all forbidden", f.name)
+            << f.form << 3 << 2 << QList<qint64>{1, 2, 0, 0, 3, 5} << QList<int>{0, 0, 1, 1, 0, 0} << true << 5LL;
+        QTest::addRow("%s, two rows allowed only the same column", f.name)
+            << f.form << 2 << 2 << QList<qint64>{1, 2, 3, 4} << QList<int>{0, 1, 0, 1} << false << 0LL;
+        QTest::addRow("%s, 3 x 5 three rows allowed only two columns", f.name)
+            << f.form << 3 << 5 << QList<qint64>(15, 1) << QList<int>{0, 0, 1, 1, 1, 0, 0, 1, 1, 1, 0, 0, 1, 1, 1}
+            << false << 0LL;
+        QTest::addRow("%s, only the costly pairs allowed", f.name)
+            << f.form << 2 << 2 << QList<qint64>{1, 100, 100, 1} << QList<int>{1, 0, 0, 1} << true << 200LL;
+    }
 }
 
 void SolverTest::degenerateMatricesAreSolved()
 {
+    QFETCH(Solver::Form, form);
     QFETCH(int, rows);
     QFETCH(int, cols);
     QFETCH(QList<qint64>, cost);
@@ -303,7 +425,7 @@ void SolverTest::degenerateMatricesAreSolved()
     QFETCH(qint64, objective);
 
     const TestMatrix m = fromLists(rows, cols, cost, forbidden);
-    Solver solver;
+    Solver solver = solverOfForm(form);
     const Solution s = solveMatrix(solver, m);
     QCOMPARE(s.feasible, feasible);
     if (!feasible) {
@@ -316,24 +438,33 @@ void SolverTest::degenerateMatricesAreSolved()
 
 void SolverTest::costsBeyondLimitAreRejected_data()
 {
+    QTest::addColumn<Solver::Form>("form");
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("cols");
     QTest::addColumn<qint64>("value");
     QTest::addColumn<bool>("rejected");
 
-    for (const auto &[rows, cols] : {std::pair{4, 4}, std::pair{3, 6}, std::pair{6, 3}}) {
-        const qint64 limit = Solver::costLimit(rows, cols);
-        QTest::addRow("%d x %d at the limit", rows, cols) << rows << cols << limit << false;
-        QTest::addRow("%d x %d at minus the limit", rows, cols) << rows << cols << -limit << false;
-        QTest::addRow("%d x %d one above the limit", rows, cols) << rows << cols << limit + 1 << true;
-        QTest::addRow("%d x %d one below minus the limit", rows, cols) << rows << cols << -limit - 1 << true;
-        QTest::addRow("%d x %d INT64_MAX", rows, cols) << rows << cols << std::numeric_limits<qint64>::max() << true;
-        QTest::addRow("%d x %d INT64_MIN", rows, cols) << rows << cols << std::numeric_limits<qint64>::min() << true;
+    for (const NamedForm &f : forms) {
+        for (const auto &[rows, cols] : {std::pair{4, 4}, std::pair{3, 6}, std::pair{6, 3}}) {
+            const qint64 limit = Solver::costLimit(rows, cols);
+            QTest::addRow("%s, %d x %d at the limit", f.name, rows, cols) << f.form << rows << cols << limit << false;
+            QTest::addRow("%s, %d x %d at minus the limit", f.name, rows, cols)
+                << f.form << rows << cols << -limit << false;
+            QTest::addRow("%s, %d x %d one above the limit", f.name, rows, cols)
+                << f.form << rows << cols << limit + 1 << true;
+            QTest::addRow("%s, %d x %d one below minus the limit", f.name, rows, cols)
+                << f.form << rows << cols << -limit - 1 << true;
+            QTest::addRow("%s, %d x %d INT64_MAX", f.name, rows, cols)
+                << f.form << rows << cols << std::numeric_limits<qint64>::max() << true;
+            QTest::addRow("%s, %d x %d INT64_MIN", f.name, rows, cols)
+                << f.form << rows << cols << std::numeric_limits<qint64>::min() << true;
+        }
     }
 }
 
 void SolverTest::costsBeyondLimitAreRejected()
 {
+    QFETCH(Solver::Form, form);
     QFETCH(int, rows);
     QFETCH(int, cols);
     QFETCH(qint64, value);
@@ -343,7 +474,7 @@ void SolverTest::costsBeyondLimitAreRejected()
     m.cost[m.cost.size() - 2] = value;
     const int row = rows - 1;
     const int col = cols - 2;
-    Solver solver;
+    Solver solver = solverOfForm(form);
     QString message;
     try {
         const Solution s = solveMatrix(solver, m);
@@ -358,9 +489,18 @@ void SolverTest::costsBeyondLimitAreRejected()
     }
 }
 
+void SolverTest::costsAtLimitStayExact_data()
+{
+    QTest::addColumn<Solver::Form>("form");
+    for (const NamedForm &f : forms)
+        QTest::newRow(f.name) << f.form;
+}
+
 void SolverTest::costsAtLimitStayExact()
 {
-    Solver solver;
+    QFETCH(Solver::Form, form);
+
+    Solver solver = solverOfForm(form);
     for (const auto &[rows, cols] : {std::pair{7, 7}, std::pair{5, 7}, std::pair{7, 5}}) {
         const qint64 limit = Solver::costLimit(rows, cols);
         for (std::uint64_t seed = 1; seed <= 30; ++seed) {
@@ -384,11 +524,20 @@ void SolverTest::costsAtLimitStayExact()
     }
 }
 
+void SolverTest::costOfForbiddenPairIsIgnored_data()
+{
+    QTest::addColumn<Solver::Form>("form");
+    for (const NamedForm &f : forms)
+        QTest::newRow(f.name) << f.form;
+}
+
 void SolverTest::costOfForbiddenPairIsIgnored()
 {
+    QFETCH(Solver::Form, form);
+
     const TestMatrix m = fromLists(
         2, 3, {std::numeric_limits<qint64>::max(), 4, 7, 2, std::numeric_limits<qint64>::min(), 3}, {1, 0, 0, 0, 1, 0});
-    Solver solver;
+    Solver solver = solverOfForm(form);
     const Solution s = solveMatrix(solver, m);
     QCOMPARE(s.objective, 6LL);
     QCOMPARE(certificateFault(m, s), QString());
