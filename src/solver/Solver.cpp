@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -110,6 +111,32 @@ ASSIGNMENT_ROW_SCAN std::size_t allowedCount(const std::uint8_t *forbidden, std:
     return count;
 }
 
+// Calls visit(j) for every column j that a row's mask allows, in ascending order. Reads the mask
+// eight flags at a time, so that a row that forbids most pairs costs little more than reading it.
+template <typename Visit>
+inline void forEachAllowed(const std::uint8_t *mask, int cols, Visit visit)
+{
+    int j = 0;
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+    constexpr std::uint64_t high = 0x8080808080808080ull;
+    for (; j + 8 <= cols; j += 8) {
+        std::uint64_t flags;
+        std::memcpy(&flags, mask + j, sizeof flags);
+        // The high bit of each byte whose flag is 0.
+        std::uint64_t zero = ~(((flags & low7) + low7) | flags) & high;
+        while (zero) {
+            visit(j + (__builtin_ctzll(zero) >> 3));
+            zero &= zero - 1;
+        }
+    }
+#endif
+    for (; j < cols; ++j) {
+        if (!mask[j])
+            visit(j);
+    }
+}
+
 // The sparse form keeps 12 bytes per allowed pair and its searches scan only those; below this
 // share of allowed pairs it beats the dense one.
 constexpr std::size_t sparseShareDivisor = 4;
@@ -197,34 +224,42 @@ bool Solver::solveSparse(int rows, int cols, const std::int64_t *cost, const std
     return true;
 }
 
-// The allowed pairs of each row, each shifted by its row's lowest allowed cost. Writes every pair
-// and advances past the allowed ones only, so the loop has no branch to mispredict.
+// The allowed pairs of each row, each shifted by its row's lowest allowed cost.
 void Solver::buildRows(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, std::size_t allowed)
 {
     const std::int64_t limit = costLimit(rows, cols);
     m_start.resize(rows + 1);
-    int *column = m_column.reserve<int>(allowed + 1);
-    std::int64_t *out = m_sparseCost.reserve<std::int64_t>(allowed + 1);
+    int *column = m_column.reserve<int>(allowed);
+    std::int64_t *out = m_sparseCost.reserve<std::int64_t>(allowed);
     int e = 0;
     for (int i = 0; i < rows; ++i) {
         const std::int64_t *in = cost + cellCount(i, cols);
-        const std::uint8_t *mask = forbidden ? forbidden + cellCount(i, cols) : nullptr;
-        const Span s = spanOfRow(in, mask, cols);
-        checkRow(s, in, mask, i, rows, cols, limit);
-        const std::int64_t shift = s.shift();
-        m_start[i] = e;
-        if (mask) {
-            for (int j = 0; j < cols; ++j) {
-                column[e] = j;
-                out[e] = in[j] - shift;
-                e += mask[j] == 0;
-            }
+        const int begin = e;
+        m_start[i] = begin;
+        if (forbidden) {
+            forEachAllowed(forbidden + cellCount(i, cols), cols, [&](int j) { column[e++] = j; });
         } else {
-            for (int j = 0; j < cols; ++j) {
-                column[e] = j;
-                out[e++] = in[j] - shift;
+            for (int j = 0; j < cols; ++j)
+                column[e++] = j;
+        }
+        // The costs are gathered apart from the mask scan, in a loop without branches, so that the
+        // processor keeps many of their cache misses in flight at once.
+        std::int64_t low = std::numeric_limits<std::int64_t>::max();
+        std::int64_t high = std::numeric_limits<std::int64_t>::min();
+        for (int k = begin; k < e; ++k) {
+            const std::int64_t c = in[column[k]];
+            out[k] = c;
+            low = std::min(low, c);
+            high = std::max(high, c);
+        }
+        if (low < -limit || high > limit) {
+            for (int k = begin; k < e; ++k) {
+                if (out[k] < -limit || out[k] > limit)
+                    rejectCost(out[k], i, column[k], rows, cols, limit);
             }
         }
+        for (int k = begin; k < e; ++k)
+            out[k] -= low;
     }
     m_start[rows] = e;
 }
@@ -234,28 +269,38 @@ void Solver::buildRows(int rows, int cols, const std::int64_t *cost, const std::
 void Solver::buildColumns(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden,
                           std::size_t allowed)
 {
-    measureColumns(rows, cols, cost, forbidden);
+    const std::int64_t limit = costLimit(rows, cols);
+    m_shift.assign(cols, std::numeric_limits<std::int64_t>::max());
     m_cursor.assign(cols + 1, 0);
-    for (int i = 0; i < rows && forbidden; ++i) {
-        const std::uint8_t *mask = forbidden + cellCount(i, cols);
-        for (int j = 0; j < cols; ++j)
-            m_cursor[j + 1] += mask[j] == 0;
-    }
-    for (int j = 0; j < cols; ++j)
-        m_cursor[j + 1] = forbidden ? m_cursor[j + 1] + m_cursor[j] : (j + 1) * rows;
-    m_start.assign(m_cursor.begin(), m_cursor.end());
-    int *column = m_column.reserve<int>(allowed + 1);
-    std::int64_t *out = m_sparseCost.reserve<std::int64_t>(allowed + 1);
+    const auto eachAllowed = [&](int i, auto visit) {
+        if (forbidden) {
+            forEachAllowed(forbidden + cellCount(i, cols), cols, visit);
+        } else {
+            for (int j = 0; j < cols; ++j)
+                visit(j);
+        }
+    };
     for (int i = 0; i < rows; ++i) {
         const std::int64_t *in = cost + cellCount(i, cols);
-        const std::uint8_t *mask = forbidden ? forbidden + cellCount(i, cols) : nullptr;
-        for (int j = 0; j < cols; ++j) {
-            if (mask && mask[j])
-                continue;
+        eachAllowed(i, [&](int j) {
+            if (in[j] < -limit || in[j] > limit)
+                rejectCost(in[j], i, j, rows, cols, limit);
+            m_shift[j] = std::min(m_shift[j], in[j]);
+            ++m_cursor[j + 1];
+        });
+    }
+    for (int j = 0; j < cols; ++j)
+        m_cursor[j + 1] += m_cursor[j];
+    m_start.assign(m_cursor.begin(), m_cursor.end());
+    int *column = m_column.reserve<int>(allowed);
+    std::int64_t *out = m_sparseCost.reserve<std::int64_t>(allowed);
+    for (int i = 0; i < rows; ++i) {
+        const std::int64_t *in = cost + cellCount(i, cols);
+        eachAllowed(i, [&](int j) {
             const int e = m_cursor[j]++;
             column[e] = i;
             out[e] = in[j] - m_shift[j];
-        }
+        });
     }
 }
 

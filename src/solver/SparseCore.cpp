@@ -8,17 +8,16 @@ namespace assignment::detail {
 namespace {
 
 constexpr std::int64_t infinity = std::numeric_limits<std::int64_t>::max();
+// The distance of a column whose distance is final: no candidate ever compares below it.
+constexpr std::int64_t doneMark = std::numeric_limits<std::int64_t>::min();
 
 // The heap pops the nearest column; among equals a free one first (the search ends there), then the
 // lowest index, so that the same matrix always takes the same path.
-struct Farther
+template <typename Reached>
+bool nearer(const Reached &a, const Reached &b)
 {
-    template <typename Reached>
-    bool operator()(const Reached &a, const Reached &b) const
-    {
-        return a.distance != b.distance ? a.distance > b.distance : a.order > b.order;
-    }
-};
+    return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
+}
 
 } // namespace
 
@@ -43,7 +42,7 @@ bool SparseCore::run(int n, int m, const SparseRows &rows)
     m_distance.assign(m, infinity);
     m_pred.resize(m);
     m_predEntry.resize(m);
-    m_done.assign(m, 0);
+    m_place.assign(m, -1);
     m_freeRows.clear();
 
     if (n == m) {
@@ -184,6 +183,52 @@ void SparseCore::reduceFreeRows(const SparseRows &rows, std::int64_t &budget)
     m_freeRows.resize(kept);
 }
 
+int SparseCore::columnOf(int order) const
+{
+    return order < m_m ? order : order - m_m;
+}
+
+void SparseCore::siftUp(int at, Reached item)
+{
+    while (at > 0) {
+        const int parent = (at - 1) / 2;
+        if (!nearer(item, m_heap[parent]))
+            break;
+        m_heap[at] = m_heap[parent];
+        m_place[columnOf(m_heap[at].order)] = at;
+        at = parent;
+    }
+    m_heap[at] = item;
+    m_place[columnOf(item.order)] = at;
+}
+
+int SparseCore::popNearest()
+{
+    const int column = columnOf(m_heap.front().order);
+    m_place[column] = -1;
+    const Reached last = m_heap.back();
+    m_heap.pop_back();
+    const int size = static_cast<int>(m_heap.size());
+    if (size > 0) {
+        int at = 0;
+        for (;;) {
+            int child = 2 * at + 1;
+            if (child >= size)
+                break;
+            if (child + 1 < size && nearer(m_heap[child + 1], m_heap[child]))
+                ++child;
+            if (!nearer(m_heap[child], last))
+                break;
+            m_heap[at] = m_heap[child];
+            m_place[columnOf(m_heap[at].order)] = at;
+            at = child;
+        }
+        m_heap[at] = last;
+        m_place[columnOf(last.order)] = at;
+    }
+    return column;
+}
+
 void SparseCore::reach(int column, std::int64_t distance, int row, int entry)
 {
     if (m_distance[column] == infinity)
@@ -191,9 +236,13 @@ void SparseCore::reach(int column, std::int64_t distance, int row, int entry)
     m_distance[column] = distance;
     m_pred[column] = row;
     m_predEntry[column] = entry;
-    const int order = m_rowOfColumn[column] < 0 ? column : m_m + column;
-    m_heap.push_back({distance, order});
-    std::push_heap(m_heap.begin(), m_heap.end(), Farther());
+    const Reached item{distance, m_rowOfColumn[column] < 0 ? column : m_m + column};
+    int at = m_place[column];
+    if (at < 0) {
+        at = static_cast<int>(m_heap.size());
+        m_heap.push_back(item);
+    }
+    siftUp(at, item);
 }
 
 // Dijkstra over columns from a free row, on reduced costs, until the nearest column without a row.
@@ -202,6 +251,7 @@ bool SparseCore::augment(const SparseRows &rows, int freeRow)
     m_heap.clear();
     m_touched.clear();
     m_ready.clear();
+    m_readyDistance.clear();
     for (int e = rows.start[freeRow]; e < rows.start[freeRow + 1]; ++e) {
         const int j = rows.column[e];
         reach(j, rows.cost[e] - m_v[j], freeRow, e);
@@ -210,15 +260,11 @@ bool SparseCore::augment(const SparseRows &rows, int freeRow)
     int sink = -1;
     std::int64_t least = 0;
     while (!m_heap.empty()) {
-        std::pop_heap(m_heap.begin(), m_heap.end(), Farther());
-        const Reached top = m_heap.back();
-        m_heap.pop_back();
-        const int j1 = top.order < m_m ? top.order : top.order - m_m;
-        if (m_done[j1] || top.distance != m_distance[j1])
-            continue;
-        m_done[j1] = 1;
+        least = m_heap.front().distance;
+        const int j1 = popNearest();
+        m_distance[j1] = doneMark;
         m_ready.push_back(j1);
-        least = top.distance;
+        m_readyDistance.push_back(least);
         const int i = m_rowOfColumn[j1];
         if (i < 0) {
             sink = j1;
@@ -227,8 +273,6 @@ bool SparseCore::augment(const SparseRows &rows, int freeRow)
         const std::int64_t h = least - (rows.cost[m_entryOfRow[i]] - m_v[j1]);
         for (int e = rows.start[i]; e < rows.start[i + 1]; ++e) {
             const int j = rows.column[e];
-            if (m_done[j])
-                continue;
             const std::int64_t candidate = h + rows.cost[e] - m_v[j];
             if (candidate < m_distance[j])
                 reach(j, candidate, i, e);
@@ -236,8 +280,8 @@ bool SparseCore::augment(const SparseRows &rows, int freeRow)
     }
 
     if (sink >= 0) {
-        for (int j : m_ready)
-            m_v[j] += m_distance[j] - least;
+        for (std::size_t k = 0; k < m_ready.size(); ++k)
+            m_v[m_ready[k]] += m_readyDistance[k] - least;
         int j = sink;
         for (;;) {
             const int i = m_pred[j];
@@ -250,7 +294,7 @@ bool SparseCore::augment(const SparseRows &rows, int freeRow)
     }
     for (int j : m_touched) {
         m_distance[j] = infinity;
-        m_done[j] = 0;
+        m_place[j] = -1;
     }
     return sink >= 0;
 }

@@ -16,8 +16,8 @@ struct SparseRows
 
 // Jonker-Volgenant on the allowed pairs only: the same initialization as LapCore (column reduction
 // and reduction transfer on square problems, two passes of augmenting row reduction), then a
-// shortest augmenting path per free row over a heap of reached columns, so that a search costs what
-// the rows it scans hold instead of m per step. Keeps the same duals and bounds as LapCore.
+// shortest augmenting path per free row over an indexed heap of reached columns, so that a search
+// costs what the rows it scans hold instead of m per step. Keeps the same duals and bounds as LapCore.
 class SparseCore final
 {
 public:
@@ -28,6 +28,7 @@ public:
     const std::vector<std::int64_t> &columnDual() const;
 
 private:
+    // A column in the heap: its tentative distance and its place among equals.
     struct Reached
     {
         std::int64_t distance;
@@ -39,6 +40,9 @@ private:
     void reduceFreeRows(const SparseRows &rows, std::int64_t &budget);
     bool augment(const SparseRows &rows, int freeRow);
     void reach(int column, std::int64_t distance, int row, int entry);
+    int columnOf(int order) const;
+    void siftUp(int at, Reached item);
+    int popNearest();
     void assign(int row, int column, int entry);
 
     int m_n = 0;
@@ -50,10 +54,11 @@ private:
     std::vector<std::int64_t> m_distance;
     std::vector<int> m_pred;
     std::vector<int> m_predEntry;
-    std::vector<std::uint8_t> m_done;
     std::vector<int> m_touched;
     std::vector<int> m_ready;
+    std::vector<std::int64_t> m_readyDistance;
     std::vector<Reached> m_heap;
+    std::vector<int> m_place;
     std::vector<int> m_freeRows;
     std::vector<int> m_matches;
 };

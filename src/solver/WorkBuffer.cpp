@@ -15,7 +15,8 @@ namespace {
 
 #ifdef __linux__
 // The size of a transparent huge page on x86-64 and most arm64 kernels; on others the advice
-// still helps or is ignored.
+// still helps or is ignored. Blocks from a 32nd of it up take one: a fresh 4 KB page costs about
+// as much to fault in as a whole zeroed huge page.
 constexpr std::size_t hugePage = std::size_t(2) << 20;
 
 // Maps bytes (a multiple of hugePage) at a hugePage-aligned address so that every page of the block
@@ -77,7 +78,7 @@ void *WorkBuffer::reserveBytes(std::size_t bytes)
         return m_data;
     release();
 #ifdef __linux__
-    if (bytes >= hugePage) {
+    if (bytes >= hugePage / 32) {
         const std::size_t rounded = (bytes + hugePage - 1) & ~(hugePage - 1);
         if (void *block = mapHuge(rounded)) {
             m_data = block;
