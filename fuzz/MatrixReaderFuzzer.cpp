@@ -1,6 +1,7 @@
 // The solve tool's matrix reader on arbitrary text: it refuses with a line number or gives a matrix
 // that is whole, within the cost limit and reads back the same when written out again. Small matrices
-// go on to the solver, whose answer is checked against a search of every assignment.
+// go on to the solver, in its dense and its sparse form, whose answers are checked against a search
+// of every assignment.
 
 #include "FuzzCheck.h"
 #include "MatrixReader.h"
@@ -67,9 +68,10 @@ void search(const TextMatrix &m, int row, std::vector<bool> &used, std::int64_t 
     }
 }
 
-void checkSolution(const TextMatrix &m)
+void checkSolution(const TextMatrix &m, assignment::Solver::Form form)
 {
     assignment::Solver solver;
+    solver.setForm(form);
     const assignment::Solution s =
         solver.solve(m.rows, m.cols, m.cost.data(), m.forbidden.empty() ? nullptr : m.forbidden.data());
     FUZZ_CHECK(s.columnOfRow.size() == std::size_t(m.rows), "one column per row");
@@ -133,7 +135,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(again.rows == m.rows && again.cols == m.cols && again.cost == m.cost && again.forbidden == m.forbidden,
                written(m));
 
-    if (std::max(m.rows, m.cols) <= searchedSide)
-        checkSolution(m);
+    if (std::max(m.rows, m.cols) <= searchedSide) {
+        checkSolution(m, assignment::Solver::Form::dense);
+        checkSolution(m, assignment::Solver::Form::sparse);
+    }
     return 0;
 }

@@ -137,9 +137,12 @@ inline void forEachAllowed(const std::uint8_t *mask, int cols, Visit visit)
     }
 }
 
-// The sparse form keeps 12 bytes per allowed pair and its searches scan only those; below this
-// share of allowed pairs it beats the dense one.
-constexpr std::size_t sparseShareDivisor = 4;
+// The sparse form keeps 12 bytes per allowed pair and its searches scan only those; measured on
+// random matrices it beats the dense form once fewer than a third of the pairs are allowed. Where
+// every row spreads over at most 255 the dense form keeps a byte per pair and settles ties a block
+// at a time, and the sparse one only wins below a fiftieth.
+constexpr std::size_t sparseShareDivisor = 3;
+constexpr std::size_t narrowSparseShareDivisor = 50;
 
 } // namespace
 
@@ -172,6 +175,9 @@ Solution Solver::solve(int rows, int cols, const std::int64_t *cost, const std::
     if (m_form != Form::dense && solveSparse(rows, cols, cost, forbidden, solution))
         return solution;
 
+    if (!forbidden && rows < cols && solveInPlace(rows, cols, cost, solution))
+        return solution;
+
     // Each attempt gives up as soon as a row spreads wider than its type holds, and says how wide.
     std::int64_t spread = rows > cols ? measureColumns(rows, cols, cost, forbidden) : 0;
     if (spread <= widestSpread<std::uint8_t>() && solveAs<std::uint8_t>(rows, cols, cost, forbidden, spread, solution))
@@ -184,6 +190,25 @@ Solution Solver::solve(int rows, int cols, const std::int64_t *cost, const std::
         return solution;
     solveAs<std::int64_t>(rows, cols, cost, forbidden, spread, solution);
     return solution;
+}
+
+// A wide matrix without forbidden pairs, solved on the caller's costs when its first row already
+// spreads beyond 16 bits: a wide search scans few rows, so a copy in 32 or 64 bits costs more than it
+// saves (a byte or two per pair still pays). The core needs no row shift there: it starts from zero
+// duals and compares each row's costs only with each other, so shifting a row changes every distance
+// of a search by the same amount and the path it takes not at all. False when the copy pays.
+bool Solver::solveInPlace(int rows, int cols, const std::int64_t *cost, Solution &solution)
+{
+    if (spanOfRow(cost, nullptr, cols).spread() <= widestSpread<std::uint16_t>())
+        return false;
+    const std::int64_t limit = costLimit(rows, cols);
+    for (int i = 0; i < rows; ++i) {
+        const std::int64_t *in = cost + cellCount(i, cols);
+        checkRow(spanOfRow(in, nullptr, cols), in, nullptr, i, rows, cols, limit);
+    }
+    if (m_core.run(rows, cols, cost))
+        collect(rows, cols, cost, m_core.columnOfRow(), m_core.columnDual(), solution);
+    return true;
 }
 
 void Solver::setForm(Form form)
@@ -214,10 +239,11 @@ bool Solver::solveSparse(int rows, int cols, const std::int64_t *cost, const std
     if (m_form == Form::automatic && allowed * sparseShareDivisor > cells)
         return false;
 
-    if (rows <= cols)
-        buildRows(rows, cols, cost, forbidden, allowed);
-    else
-        buildColumns(rows, cols, cost, forbidden, allowed);
+    const std::int64_t spread = rows <= cols ? buildRows(rows, cols, cost, forbidden, allowed)
+                                             : buildColumns(rows, cols, cost, forbidden, allowed);
+    if (m_form == Form::automatic && spread <= widestSpread<std::uint8_t>()
+        && allowed * narrowSparseShareDivisor > cells)
+        return false;
     const detail::SparseRows pairs{m_start.data(), m_column.data<int>(), m_sparseCost.data<std::int64_t>()};
     if (m_sparseCore.run(std::min(rows, cols), std::max(rows, cols), pairs))
         collect(rows, cols, cost, m_sparseCore.columnOfRow(), m_sparseCore.columnDual(), solution);
@@ -225,13 +251,15 @@ bool Solver::solveSparse(int rows, int cols, const std::int64_t *cost, const std
 }
 
 // The allowed pairs of each row, each shifted by its row's lowest allowed cost.
-void Solver::buildRows(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, std::size_t allowed)
+std::int64_t Solver::buildRows(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden,
+                               std::size_t allowed)
 {
     const std::int64_t limit = costLimit(rows, cols);
     m_start.resize(rows + 1);
     int *column = m_column.reserve<int>(allowed);
     std::int64_t *out = m_sparseCost.reserve<std::int64_t>(allowed);
     int e = 0;
+    std::int64_t spread = 0;
     for (int i = 0; i < rows; ++i) {
         const std::int64_t *in = cost + cellCount(i, cols);
         const int begin = e;
@@ -260,17 +288,20 @@ void Solver::buildRows(int rows, int cols, const std::int64_t *cost, const std::
         }
         for (int k = begin; k < e; ++k)
             out[k] -= low;
+        spread = std::max(spread, e > begin ? high - low : 0);
     }
     m_start[rows] = e;
+    return spread;
 }
 
 // A tall matrix: the allowed pairs of each column, the columns becoming the core's rows, each
 // shifted by its column's lowest allowed cost.
-void Solver::buildColumns(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden,
-                          std::size_t allowed)
+std::int64_t Solver::buildColumns(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden,
+                                  std::size_t allowed)
 {
     const std::int64_t limit = costLimit(rows, cols);
     m_shift.assign(cols, std::numeric_limits<std::int64_t>::max());
+    m_high.assign(cols, std::numeric_limits<std::int64_t>::min());
     m_cursor.assign(cols + 1, 0);
     const auto eachAllowed = [&](int i, auto visit) {
         if (forbidden) {
@@ -286,8 +317,14 @@ void Solver::buildColumns(int rows, int cols, const std::int64_t *cost, const st
             if (in[j] < -limit || in[j] > limit)
                 rejectCost(in[j], i, j, rows, cols, limit);
             m_shift[j] = std::min(m_shift[j], in[j]);
+            m_high[j] = std::max(m_high[j], in[j]);
             ++m_cursor[j + 1];
         });
+    }
+    std::int64_t spread = 0;
+    for (int j = 0; j < cols; ++j) {
+        if (m_shift[j] <= m_high[j])
+            spread = std::max(spread, m_high[j] - m_shift[j]);
     }
     for (int j = 0; j < cols; ++j)
         m_cursor[j + 1] += m_cursor[j];
@@ -302,6 +339,7 @@ void Solver::buildColumns(int rows, int cols, const std::int64_t *cost, const st
             out[e] = in[j] - m_shift[j];
         });
     }
+    return spread;
 }
 
 // A tall matrix is solved transposed, its columns becoming the core's rows: checks every cost and

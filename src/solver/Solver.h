@@ -18,8 +18,9 @@ class Solver final
 {
 public:
     // The form of the matrix the search runs on: the whole matrix, or only its allowed pairs, which
-    // pays when most pairs are forbidden. automatic chooses from the share of forbidden pairs. Every
-    // form gives an optimal assignment; on ties they may choose different ones.
+    // pays when most pairs are forbidden. automatic chooses from the share of allowed pairs and the
+    // spread of the costs. Every form gives an optimal assignment; on ties they may choose different
+    // ones.
     enum class Form { automatic, dense, sparse };
 
     void setForm(Form form);
@@ -33,9 +34,12 @@ public:
     static std::int64_t costLimit(int rows, int cols);
 
 private:
+    bool solveInPlace(int rows, int cols, const std::int64_t *cost, Solution &solution);
     bool solveSparse(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, Solution &solution);
-    void buildRows(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, std::size_t allowed);
-    void buildColumns(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, std::size_t allowed);
+    std::int64_t buildRows(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden,
+                           std::size_t allowed);
+    std::int64_t buildColumns(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden,
+                              std::size_t allowed);
     std::int64_t measureColumns(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden);
     template <typename Cost>
     bool solveAs(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, std::int64_t &spread,
