@@ -175,9 +175,6 @@ Solution Solver::solve(int rows, int cols, const std::int64_t *cost, const std::
     if (m_form != Form::dense && solveSparse(rows, cols, cost, forbidden, solution))
         return solution;
 
-    if (!forbidden && rows < cols && solveInPlace(rows, cols, cost, solution))
-        return solution;
-
     // Each attempt gives up as soon as a row spreads wider than its type holds, and says how wide.
     std::int64_t spread = rows > cols ? measureColumns(rows, cols, cost, forbidden) : 0;
     if (spread <= widestSpread<std::uint8_t>() && solveAs<std::uint8_t>(rows, cols, cost, forbidden, spread, solution))
@@ -190,25 +187,6 @@ Solution Solver::solve(int rows, int cols, const std::int64_t *cost, const std::
         return solution;
     solveAs<std::int64_t>(rows, cols, cost, forbidden, spread, solution);
     return solution;
-}
-
-// A wide matrix without forbidden pairs, solved on the caller's costs when its first row already
-// spreads beyond 16 bits: a wide search scans few rows, so a copy in 32 or 64 bits costs more than it
-// saves (a byte or two per pair still pays). The core needs no row shift there: it starts from zero
-// duals and compares each row's costs only with each other, so shifting a row changes every distance
-// of a search by the same amount and the path it takes not at all. False when the copy pays.
-bool Solver::solveInPlace(int rows, int cols, const std::int64_t *cost, Solution &solution)
-{
-    if (spanOfRow(cost, nullptr, cols).spread() <= widestSpread<std::uint16_t>())
-        return false;
-    const std::int64_t limit = costLimit(rows, cols);
-    for (int i = 0; i < rows; ++i) {
-        const std::int64_t *in = cost + cellCount(i, cols);
-        checkRow(spanOfRow(in, nullptr, cols), in, nullptr, i, rows, cols, limit);
-    }
-    if (m_core.run(rows, cols, cost))
-        collect(rows, cols, cost, m_core.columnOfRow(), m_core.columnDual(), solution);
-    return true;
 }
 
 void Solver::setForm(Form form)

@@ -34,7 +34,6 @@ public:
     static std::int64_t costLimit(int rows, int cols);
 
 private:
-    bool solveInPlace(int rows, int cols, const std::int64_t *cost, Solution &solution);
     bool solveSparse(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, Solution &solution);
     std::int64_t buildRows(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden,
                            std::size_t allowed);
