@@ -42,7 +42,7 @@ const std::vector<BenchCase> &benchCases()
         {"uniform 0..99", 2000, 2000, 0, 99, 0, false, 0.3},
         {"uniform 0..99", 4000, 4000, 0, 99, 0, false, 0.3},
         {"row+column offsets", 2000, 2000, 1, 1000000, 0, true, 0.1},
-        {"50% forbidden", 2000, 2000, 0, 1000000, 50, false, 0.2},
+        {"50% forbidden", 2000, 2000, 0, 1000000, 50, false, 1.0},
         {"90% forbidden", 2000, 2000, 0, 1000000, 90, false, 1.0},
         {"99% forbidden", 2000, 2000, 0, 1000000, 99, false, 1.0},
         {"rectangular 0..99", 1000, 2000, 0, 99, 0, false, 1.0},
