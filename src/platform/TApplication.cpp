@@ -1,5 +1,6 @@
 #include "TApplication.h"
 
+#include "ClassicStyle.h"
 #include "Graphics.h"
 #include "SysUtils.h"
 #include "TForm.h"
@@ -11,7 +12,6 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QMetaObject>
-#include <QStyleFactory>
 
 #include <algorithm>
 
@@ -61,9 +61,7 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     LoadTahoma();
-    // The classic desktop look the windows were laid out for.
-    if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows")))
-        QApplication::setStyle(style);
+    QApplication::setStyle(new ClassicStyle(TahomaBoldIsThin()));
     QApplication::setQuitOnLastWindowClosed(false);
     QFile icon(QStringLiteral(":/icon.bmp"));
     if (icon.exists())
