@@ -43,10 +43,19 @@ private:
     TApplication *m_application;
 };
 
+// The name the program was started under: a link keeps its own name, where the file path is its target's.
+QString startedAs()
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    if (!arguments.isEmpty() && !arguments.front().isEmpty())
+        return arguments.front();
+    return QCoreApplication::applicationFilePath();
+}
+
 } // namespace
 
 TApplication::TApplication(const QString &programFile)
-    : m_title(TitleFromFileName(programFile.isEmpty() ? QCoreApplication::applicationFilePath() : programFile))
+    : m_title(TitleFromFileName(programFile.isEmpty() ? startedAs() : programFile))
 {
     Application = this;
 }
