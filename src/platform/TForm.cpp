@@ -54,6 +54,9 @@ void TForm::SetWindow(const QString &caption, int left, int top, int width, int 
     m_designSize = {width, height};
     const QMargins frame = m_borderless ? QMargins() : knownFrame;
     resize(width - frame.left() - frame.right(), height - frame.top() - frame.bottom());
+    // A window without a border cannot be resized by the user: the desktop is told so.
+    if (m_borderless)
+        setFixedSize(size());
     move(m_designPlace);
     // Controls created next lay themselves out against the client's real size.
     m_scroll->resize(size());
