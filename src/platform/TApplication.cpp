@@ -4,6 +4,7 @@
 #include "Graphics.h"
 #include "SysUtils.h"
 #include "TForm.h"
+#include "WindowHints.h"
 
 #include <QApplication>
 #include <QFile>
@@ -173,6 +174,7 @@ void TApplication::ShowException(const QString &message)
         return;
     }
     QMessageBox box(QMessageBox::Critical, m_title, text, QMessageBox::Ok);
+    SkipTaskbar(&box);
     box.exec();
 }
 
@@ -224,8 +226,11 @@ void TApplication::MainWindowStateChanged(bool minimized)
         if (form && form->isMinimized())
             form->showNormal();
     }
-    if (MainForm()->isVisible())
+    // The restored windows came back over the main window; it was the active one when the program went down.
+    if (MainForm()->isVisible()) {
         MainForm()->raise();
+        MainForm()->activateWindow();
+    }
 }
 
 void TApplication::adopt(TForm *form)

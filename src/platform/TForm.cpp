@@ -3,6 +3,7 @@
 #include "Graphics.h"
 #include "SysUtils.h"
 #include "TApplication.h"
+#include "WindowHints.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -86,6 +87,8 @@ void TForm::Show()
         // The desktop may activate a hidden window, which moves its focus on; the control that had it gets it back.
         if (m_focusWhenHidden)
             m_focusWhenHidden->setFocus(Qt::ActiveWindowFocusReason);
+        if (!isMainForm())
+            SkipTaskbar(this);
         show();
     }
     if (isMinimized())
