@@ -12,10 +12,11 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+	@scripts/build $(BUILD) $(JOBS)
 
-run: build
+# Builds only the program, so that it starts at once on a built tree.
+run: deps
+	@scripts/build $(BUILD) $(JOBS) assignment
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "make run: no display to show the program on (DISPLAY is not set)"; exit 1; fi
 	@$(BUILD)/assignment

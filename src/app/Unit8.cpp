@@ -23,10 +23,12 @@ TForm8::TForm8()
                        Tahoma(64, fsBold | fsItalic));
     lbl1->SetTransparent(true);
     lbl1->SetFontColor(clBlue);
+    lbl1->SetDesignedSize({746, 77});
 
     lbl2 = createLabel(Client(), "lbl2", {752, 576, 40, 23}, QStringLiteral("2014"), Tahoma(19));
     lbl2->SetTransparent(true);
     lbl2->SetFontColor(clBlue);
+    lbl2->SetDesignedSize({40, 23});
 
     tmr1 = new TTimer(this, 5000);
     tmr1->setObjectName(QStringLiteral("tmr1"));

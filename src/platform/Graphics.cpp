@@ -14,15 +14,27 @@ QFont Tahoma(int height, int styles)
     return font;
 }
 
+namespace {
+
+bool wineBold = false;
+
+} // namespace
+
 void LoadTahoma()
 {
     if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
         return;
     for (const char *file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
         const QString path = QString::fromLatin1(file);
-        if (QFile::exists(path))
-            QFontDatabase::addApplicationFont(path);
+        if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0
+            && path.endsWith(QLatin1String("bd.ttf")))
+            wineBold = true;
     }
+}
+
+bool TahomaBoldIsThin()
+{
+    return wineBold;
 }
 
 QPixmap TransparentBitmap(const QImage &bitmap)

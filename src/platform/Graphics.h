@@ -10,6 +10,8 @@ QFont Tahoma(int height, int styles = 0);
 
 // Makes Tahoma available: the system's own, else Wine's copy when present.
 void LoadTahoma();
+// Wine's copy is in use: its bold face has Tahoma Bold's widths but regular-weight outlines.
+bool TahomaBoldIsThin();
 
 inline const QColor clBlue{0, 0, 255};
 inline const QColor clWindow{255, 255, 255};

@@ -1,8 +1,10 @@
 #include "TApplication.h"
 
+#include "ClassicStyle.h"
 #include "Graphics.h"
 #include "SysUtils.h"
 #include "TForm.h"
+#include "WindowHints.h"
 
 #include <QApplication>
 #include <QFile>
@@ -11,7 +13,6 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QMetaObject>
-#include <QStyleFactory>
 
 #include <algorithm>
 
@@ -43,10 +44,19 @@ private:
     TApplication *m_application;
 };
 
+// The name the program was started under: a link keeps its own name, where the file path is its target's.
+QString startedAs()
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    if (!arguments.isEmpty() && !arguments.front().isEmpty())
+        return arguments.front();
+    return QCoreApplication::applicationFilePath();
+}
+
 } // namespace
 
 TApplication::TApplication(const QString &programFile)
-    : m_title(TitleFromFileName(programFile.isEmpty() ? QCoreApplication::applicationFilePath() : programFile))
+    : m_title(TitleFromFileName(programFile.isEmpty() ? startedAs() : programFile))
 {
     Application = this;
 }
@@ -61,9 +71,7 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     LoadTahoma();
-    // The classic desktop look the windows were laid out for.
-    if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows")))
-        QApplication::setStyle(style);
+    QApplication::setStyle(new ClassicStyle(TahomaBoldIsThin()));
     QApplication::setQuitOnLastWindowClosed(false);
     QFile icon(QStringLiteral(":/icon.bmp"));
     if (icon.exists())
@@ -166,6 +174,7 @@ void TApplication::ShowException(const QString &message)
         return;
     }
     QMessageBox box(QMessageBox::Critical, m_title, text, QMessageBox::Ok);
+    SkipTaskbar(&box);
     box.exec();
 }
 
@@ -217,8 +226,11 @@ void TApplication::MainWindowStateChanged(bool minimized)
         if (form && form->isMinimized())
             form->showNormal();
     }
-    if (MainForm()->isVisible())
+    // The restored windows came back over the main window; it was the active one when the program went down.
+    if (MainForm()->isVisible()) {
         MainForm()->raise();
+        MainForm()->activateWindow();
+    }
 }
 
 void TApplication::adopt(TForm *form)

@@ -22,7 +22,7 @@ public:
     using MessageBoxHandler = std::function<void(const QString &caption, const QString &text)>;
 
     // Becomes the global Application, the one way to the application object, for its lifetime;
-    // the program file's name gives the title.
+    // the name the program was started under gives the title.
     explicit TApplication(const QString &programFile = QString());
     ~TApplication() override;
 

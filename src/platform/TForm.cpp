@@ -3,6 +3,7 @@
 #include "Graphics.h"
 #include "SysUtils.h"
 #include "TApplication.h"
+#include "WindowHints.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -54,6 +55,9 @@ void TForm::SetWindow(const QString &caption, int left, int top, int width, int 
     m_designSize = {width, height};
     const QMargins frame = m_borderless ? QMargins() : knownFrame;
     resize(width - frame.left() - frame.right(), height - frame.top() - frame.bottom());
+    // A window without a border cannot be resized by the user: the desktop is told so.
+    if (m_borderless)
+        setFixedSize(size());
     move(m_designPlace);
     // Controls created next lay themselves out against the client's real size.
     m_scroll->resize(size());
@@ -83,6 +87,8 @@ void TForm::Show()
         // The desktop may activate a hidden window, which moves its focus on; the control that had it gets it back.
         if (m_focusWhenHidden)
             m_focusWhenHidden->setFocus(Qt::ActiveWindowFocusReason);
+        if (!isMainForm())
+            SkipTaskbar(this);
         show();
     }
     if (isMinimized())

@@ -16,7 +16,31 @@ TLabel::TLabel(QWidget *parent)
 void TLabel::SetCaption(const QString &caption)
 {
     setText(caption);
+    fitToText();
+}
+
+void TLabel::SetDesignedSize(const QSize &size)
+{
+    m_designedSize = size;
+    fitToText();
+}
+
+void TLabel::fitToText()
+{
     adjustSize();
+    if (!m_designedSize.isValid())
+        return;
+    // The control also covers its designed extent, so that clicks there are its own; not beyond the
+    // window, whose size it would otherwise outgrow (the year's designed bottom row is below the splash).
+    QRect designed(pos(), m_designedSize);
+    if (parentWidget())
+        designed &= parentWidget()->rect();
+    resize(size().expandedTo(designed.size()));
+}
+
+bool TLabel::takesClickAt(const QPoint &point) const
+{
+    return !m_designedSize.isValid() || QRect(QPoint(), m_designedSize).contains(point);
 }
 
 void TLabel::SetTransparent(bool transparent)
@@ -36,15 +60,18 @@ void TLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        adjustSize();
+        fitToText();
 }
 
 void TLabel::mousePressEvent(QMouseEvent *event)
 {
-    event->accept();
+    m_pressPassedOn = !takesClickAt(event->position().toPoint());
+    event->setAccepted(!m_pressPassedOn);
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    event->accept();
+    // The release of a press passed on goes the same way.
+    event->setAccepted(!m_pressPassedOn);
+    m_pressPassedOn = false;
 }

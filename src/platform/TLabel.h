@@ -15,10 +15,20 @@ public:
     void SetCaption(const QString &caption);
     void SetTransparent(bool transparent);
     void SetFontColor(const QColor &color);
+    // Takes clicks over its designed size from its top-left corner, whatever size the font at hand
+    // draws its text at; a click beyond that goes to the window below.
+    void SetDesignedSize(const QSize &size);
 
 protected:
     void changeEvent(QEvent *event) override;
     // A press on a label is the label's, not the window's below it.
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void fitToText();
+    bool takesClickAt(const QPoint &point) const;
+
+    QSize m_designedSize;
+    bool m_pressPassedOn = false;
 };

@@ -190,12 +190,59 @@ bool Desktop::inFront(qint64 pid, const QString &id) const
     return !ours.isEmpty() && ours.last() == id;
 }
 
+QStringList Desktop::states(const QString &id) const
+{
+    // _NET_WM_STATE(ATOM) = _NET_WM_STATE_SKIP_TASKBAR, _NET_WM_STATE_HIDDEN
+    const QString report = run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_STATE")});
+    const qsizetype equals = report.indexOf(QLatin1Char('='));
+    if (equals < 0)
+        return {};
+    QStringList names = report.mid(equals + 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (QString &name : names)
+        name = name.trimmed();
+    return names;
+}
+
+QString Desktop::normalHints(const QString &id) const
+{
+    return run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("WM_NORMAL_HINTS")});
+}
+
+void Desktop::minimize(const QString &id) const
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), id});
+}
+
+void Desktop::activate(const QString &id) const
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), id});
+}
+
+void Desktop::altRightDrag(const QString &id, QPoint clientPoint, QPoint by) const
+{
+    const QPoint from = clientGeometry(id).topLeft() + clientPoint;
+    const QPoint to = from + by;
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()), QStringLiteral("keydown"),
+         QStringLiteral("alt"), QStringLiteral("mousedown"), QStringLiteral("3"), QStringLiteral("sleep"),
+         QStringLiteral("0.2"), QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y()),
+         QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("mouseup"), QStringLiteral("3"),
+         QStringLiteral("keyup"), QStringLiteral("alt")});
+}
+
 void Desktop::click(const QString &id, QPoint clientPoint) const
 {
-    const QPoint at = clientGeometry(id).topLeft() + clientPoint;
+    clickAt(clientGeometry(id).topLeft() + clientPoint);
+}
+
+void Desktop::clickAt(QPoint at) const
+{
+    // A move with --sync waits for the pointer to move: it is moved beside the point first, in case it is there
+    // already.
     run(QStringLiteral("xdotool"),
-        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y()),
-         QStringLiteral("click"), QStringLiteral("1")});
+        {QStringLiteral("mousemove"), QString::number(at.x() + 1), QString::number(at.y()), QStringLiteral("mousemove"),
+         QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+         QStringLiteral("1")});
 }
 
 void Desktop::clickCloseButton(const QString &id) const
@@ -203,10 +250,7 @@ void Desktop::clickCloseButton(const QString &id) const
     // openbox's own theme puts the close button last in the title bar, a title-bar height wide.
     const QRect client = clientGeometry(id);
     const QMargins frame = frameExtents(id);
-    const QPoint at(client.right() + frame.right() - frame.top() / 2, client.top() - frame.top() / 2);
-    run(QStringLiteral("xdotool"),
-        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y()),
-         QStringLiteral("click"), QStringLiteral("1")});
+    clickAt({client.right() + frame.right() - frame.top() / 2, client.top() - frame.top() / 2});
 }
 
 void Desktop::key(const QString &keys) const

@@ -39,10 +39,19 @@ public:
     // The window is active and above every other mapped window of the process.
     bool inFront(qint64 pid, const QString &id) const;
 
+    // The names in the window's _NET_WM_STATE, and its WM_NORMAL_HINTS as xprop reports them.
+    QStringList states(const QString &id) const;
+    QString normalHints(const QString &id) const;
+
     // A left click at a point of the window's client area, or on its title-bar close button.
     void click(const QString &id, QPoint clientPoint) const;
     void clickCloseButton(const QString &id) const;
     void key(const QString &keys) const;
+    // The window manager's own commands: minimize, activate (which restores a minimized window),
+    // and the resize that openbox binds to Alt with the right button, dragged from a client point.
+    void minimize(const QString &id) const;
+    void activate(const QString &id) const;
+    void altRightDrag(const QString &id, QPoint clientPoint, QPoint by) const;
     void type(const QString &text) const;
 
     // The pixels of a part of a window's client area.
@@ -54,6 +63,7 @@ public:
     static bool waitFor(const std::function<bool()> &condition, int milliseconds = 15000);
 
 private:
+    void clickAt(QPoint screenPoint) const;
     QString run(const QString &tool, const QStringList &arguments) const;
     QStringList stacking() const;
 

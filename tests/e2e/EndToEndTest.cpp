@@ -1,6 +1,7 @@
 #include "Desktop.h"
 #include "TestMain.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -19,6 +20,9 @@ const QPoint returnOnForm5{688 + 188, 552 + 20};
 const QPoint fillOnForm5{480 + 56, 192 + 20};
 const QRect costGridOnForm5{8, 136, 457, 369};
 const QRect assignmentGridOnForm5{608, 144, 417, 361};
+const QPoint openItemFarRight{8 + 8 + 600, 32 + 156 + 66}; // item 1 band 156 down
+const QPoint backOnForm3{960 + 40, 568 + 16};
+const QString skipTaskbar = QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR");
 
 } // namespace
 
@@ -37,6 +41,11 @@ private slots:
     void itemBandShowsPageNextShowsWorkspaceReturnRaisesTaskChoice();
     void calculateAfterFillShowsNoMessageAfterClearShowsMessageBox();
     void closeButtonHidesWorkspaceAndExitEndsProgramWithCodeZero();
+    void splashKeepsItsSizeAgainstResizeByWindowManager();
+    void onlyTaskChoiceHasTaskbarEntry();
+    void minimizedPageOrWorkspaceComesBackOnItsNextShow();
+    void minimizingTaskChoiceTakesOpenWindowsAlong();
+    void titleFollowsNameProgramWasStartedUnder();
 
 private:
     QString passSplash();
@@ -238,6 +247,135 @@ void EndToEndTest::closeButtonHidesWorkspaceAndExitEndsProgramWithCodeZero()
     QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_program.exitCode(), 0);
     QCOMPARE(m_desktop->windowsTitled(QStringLiteral("^(Form[1-8]|assignment)$")), QStringList());
+}
+
+void EndToEndTest::splashKeepsItsSizeAgainstResizeByWindowManager()
+{
+    QString splash;
+    QVERIFY(Desktop::waitFor(
+        [&] { return !(splash = m_desktop->mappedWindow(pid(), QStringLiteral("Form8"))).isEmpty(); }));
+    const QString hints = m_desktop->normalHints(splash);
+    QVERIFY2(hints.contains(QLatin1String("program specified minimum size: 807 by 598")), qPrintable(hints));
+    QVERIFY2(hints.contains(QLatin1String("program specified maximum size: 807 by 598")), qPrintable(hints));
+
+    m_desktop->altRightDrag(splash, {500, 300}, {200, 200});
+    QTest::qWait(500);
+    m_desktop->screenshot(QStringLiteral("splash-after-resize-drag"));
+    QVERIFY(m_desktop->isMapped(splash));
+    QCOMPARE(m_desktop->clientGeometry(splash), QRect(314, 221, 807, 598));
+}
+
+void EndToEndTest::onlyTaskChoiceHasTaskbarEntry()
+{
+    QString splash;
+    QVERIFY(Desktop::waitFor(
+        [&] { return !(splash = m_desktop->mappedWindow(pid(), QStringLiteral("Form8"))).isEmpty(); }));
+    QVERIFY2(m_desktop->states(splash).contains(skipTaskbar), qPrintable(m_desktop->states(splash).join(' ')));
+    const QString form1 = passSplash();
+    QVERIFY(!form1.isEmpty());
+    QVERIFY(!m_desktop->states(form1).contains(skipTaskbar));
+    const QString form5 = openClassicalWorkspace(form1);
+    QVERIFY(!form5.isEmpty());
+    const QString form2 = m_desktop->mappedWindow(pid(), QStringLiteral("Form2"));
+    QVERIFY(m_desktop->states(form2).contains(skipTaskbar));
+    QVERIFY(m_desktop->states(form5).contains(skipTaskbar));
+
+    // Hidden by its title-bar button and shown again, the workspace still has no entry of its own.
+    m_desktop->clickCloseButton(form5);
+    QVERIFY(Desktop::waitFor([&] { return !m_desktop->isMapped(form5); }));
+    m_desktop->click(form2, nextOnForm2);
+    QVERIFY(Desktop::waitFor([&] { return m_desktop->inFront(pid(), form5); }));
+    QVERIFY(m_desktop->states(form5).contains(skipTaskbar));
+
+    // The stacking is as before: the task choice comes in front of the windows without an entry.
+    m_desktop->click(form5, returnOnForm5);
+    QVERIFY(Desktop::waitFor([&] { return m_desktop->inFront(pid(), form1); }));
+    m_desktop->screenshot(QStringLiteral("one-taskbar-entry"));
+    QVERIFY(!m_desktop->states(form1).contains(skipTaskbar));
+}
+
+void EndToEndTest::minimizedPageOrWorkspaceComesBackOnItsNextShow()
+{
+    const QString form1 = passSplash();
+    QVERIFY(!form1.isEmpty());
+    m_desktop->click(form1, classicalItemFarRight);
+    QString form2;
+    QVERIFY(Desktop::waitFor(
+        [&] { return m_desktop->inFront(pid(), form2 = m_desktop->mappedWindow(pid(), QStringLiteral("Form2"))); }));
+
+    m_desktop->minimize(form2);
+    QVERIFY(Desktop::waitFor([&] { return !m_desktop->isMapped(form2); }));
+    // The page's item is selected still: another page first, back, then the item again.
+    m_desktop->click(form1, openItemFarRight);
+    QString form3;
+    QVERIFY(Desktop::waitFor(
+        [&] { return m_desktop->inFront(pid(), form3 = m_desktop->mappedWindow(pid(), QStringLiteral("Form3"))); }));
+    m_desktop->click(form3, backOnForm3);
+    QVERIFY(Desktop::waitFor([&] { return m_desktop->inFront(pid(), form1); }));
+    m_desktop->click(form1, classicalItemFarRight);
+    QVERIFY(Desktop::waitFor([&] { return m_desktop->inFront(pid(), form2); }));
+    QVERIFY(!m_desktop->states(form2).contains(QStringLiteral("_NET_WM_STATE_HIDDEN")));
+
+    m_desktop->click(form2, nextOnForm2);
+    QString form5;
+    QVERIFY(Desktop::waitFor(
+        [&] { return m_desktop->inFront(pid(), form5 = m_desktop->mappedWindow(pid(), QStringLiteral("Form5"))); }));
+    m_desktop->minimize(form5);
+    QVERIFY(Desktop::waitFor([&] { return !m_desktop->isMapped(form5); }));
+    m_desktop->click(form2, nextOnForm2);
+    QVERIFY(Desktop::waitFor([&] { return m_desktop->inFront(pid(), form5); }));
+    m_desktop->screenshot(QStringLiteral("minimized-workspace-back"));
+    QVERIFY(!m_desktop->states(form5).contains(QStringLiteral("_NET_WM_STATE_HIDDEN")));
+}
+
+void EndToEndTest::minimizingTaskChoiceTakesOpenWindowsAlong()
+{
+    const QString form1 = passSplash();
+    QVERIFY(!form1.isEmpty());
+    const QString form5 = openClassicalWorkspace(form1);
+    QVERIFY(!form5.isEmpty());
+    m_desktop->click(form5, returnOnForm5);
+    QVERIFY(Desktop::waitFor([&] { return m_desktop->inFront(pid(), form1); }));
+    const QStringList open = {QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form5")};
+    QCOMPARE(m_desktop->mappedTitles(pid()), open);
+
+    m_desktop->minimize(form1);
+    QVERIFY(Desktop::waitFor([&] { return m_desktop->mappedTitles(pid()).isEmpty(); }));
+    m_desktop->screenshot(QStringLiteral("program-minimized"));
+    m_desktop->activate(form1);
+    QVERIFY(Desktop::waitFor([&] { return m_desktop->mappedTitles(pid()) == open; }));
+    QVERIFY(Desktop::waitFor([&] { return m_desktop->inFront(pid(), form1); }));
+}
+
+void EndToEndTest::titleFollowsNameProgramWasStartedUnder()
+{
+    m_program.kill();
+    m_program.waitForFinished(10000);
+    QTemporaryDir folder;
+    const QString link = folder.filePath(QStringLiteral("LINKED.y"));
+    QVERIFY(QFile::link(QStringLiteral(PROGRAM_FILE), link));
+    m_program.start(link, {});
+    QVERIFY2(m_program.waitForStarted(10000), qPrintable(m_program.errorString()));
+
+    const QString form1 = passSplash();
+    QVERIFY(!form1.isEmpty());
+    const QString form5 = openClassicalWorkspace(form1);
+    QVERIFY(!form5.isEmpty());
+    const QByteArray costs = m_desktop->pixels(form5, costGridOnForm5);
+    m_desktop->click(form5, sizeEditOnForm5);
+    m_desktop->key(QStringLiteral("ctrl+a"));
+    m_desktop->type(QStringLiteral("3"));
+    QVERIFY2(changes(form5, costGridOnForm5, costs), "typing 3 sized no grid");
+    // Empty cells are no integers: the message box comes, with the application title as caption.
+    m_desktop->click(form5, calculateOnForm5);
+    QString box;
+    QVERIFY(
+        Desktop::waitFor([&] { return !(box = m_desktop->mappedWindow(pid(), QStringLiteral("Linked"))).isEmpty(); }));
+    m_desktop->screenshot(QStringLiteral("message-box-of-link"));
+    QVERIFY(m_desktop->states(box).contains(skipTaskbar));
+    QVERIFY(Desktop::waitFor([&] { return m_desktop->activeWindow() == box; }));
+    m_desktop->key(QStringLiteral("Return"));
+    QVERIFY(Desktop::waitFor([&] { return !m_desktop->isMapped(box); }));
 }
 
 ASSIGNMENT_TEST_MAIN(EndToEndTest)

@@ -65,12 +65,16 @@ void SplashTest::showTaskChoice(const std::function<void()> &whileUp)
 void SplashTest::splashHasItsDesign()
 {
     QCOMPARE(Form8->geometry(), QRect(314, 221, 807, 598));
+    QCOMPARE(Form8->minimumSize(), QSize(807, 598));
+    QCOMPARE(Form8->maximumSize(), QSize(807, 598));
     QCOMPARE(Form8->img1->geometry(), QRect(0, 0, 598, 598));
     QCOMPARE(Form8->img1->Picture().size(), QSize(800, 600));
     QCOMPARE(Form8->lbl1->pos(), QPoint(32, 376));
     QCOMPARE(Form8->lbl2->pos(), QPoint(752, 576));
     QCOMPARE(Form8->lbl1->text(), QStringLiteral("Задача о назначениях"));
     QCOMPARE(Form8->lbl2->text(), QStringLiteral("2014"));
+    // The controls fit the window: nothing to scroll.
+    QVERIFY(Form8->rect().contains(Form8->Client()->childrenRect()));
     QVERIFY(Form8->tmr1->isActive());
     QCOMPARE(Form8->tmr1->interval(), 5000);
 }
@@ -122,6 +126,26 @@ void SplashTest::clickOnOwnSurfaceClosesIt_data()
     QTest::newRow("title over the picture") << QPoint(100, 400) << QPoint(100, 400) << int(Qt::LeftButton) << false;
     QTest::newRow("title over the strip") << QPoint(620, 400) << QPoint(620, 400) << int(Qt::LeftButton) << false;
     QTest::newRow("year") << QPoint(770, 585) << QPoint(770, 585) << int(Qt::LeftButton) << false;
+    // The labels take clicks at their designed extents, whatever size the font at hand draws them at.
+    const auto addEdge = [](const char *tag, QPoint point, bool closes) {
+        QTest::newRow(tag) << point << point << int(Qt::LeftButton) << closes;
+    };
+    addEdge("title's top row", {700, 376}, false);
+    addEdge("above the title", {700, 375}, true);
+    addEdge("title's bottom row", {700, 452}, false);
+    addEdge("below the title", {700, 453}, true);
+    addEdge("title's designed extent below its text", {700, 445}, false);
+    addEdge("title's right column", {777, 400}, false);
+    addEdge("right of the title", {778, 400}, true);
+    addEdge("year's left column", {752, 590}, false);
+    addEdge("left of the year", {751, 590}, true);
+    addEdge("year's right column", {791, 580}, false);
+    addEdge("right of the year", {792, 580}, true);
+    addEdge("right of the year, over its text", {793, 580}, true);
+    addEdge("year's top row", {770, 576}, false);
+    addEdge("above the year", {770, 575}, true);
+    addEdge("year's designed extent below its text", {760, 596}, false);
+    addEdge("year's bottom row", {760, 597}, false);
 }
 
 void SplashTest::clickOnOwnSurfaceClosesIt()

@@ -12,6 +12,7 @@
 
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -85,6 +86,8 @@ private slots:
     void viewHearsOfARunOfChangesOnce();
     void changesBeyondTheCountsAreNotAnnounced();
     void gridHasClassicLook();
+    void scrollBarsComeOnlyWhenCellsOutgrowTheGrid_data();
+    void scrollBarsComeOnlyWhenCellsOutgrowTheGrid();
     void cellEditingFollowsTheEditingOption();
 
     void editorOpensOnTheClassicKeys_data();
@@ -281,12 +284,52 @@ void StringGridTest::gridHasClassicLook()
     QCOMPARE(grid.horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
     QCOMPARE(grid.verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
     QCOMPARE(grid.horizontalHeader()->sectionsMovable(), false);
-    QCOMPARE(grid.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(grid.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(grid.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(grid.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(grid.showGrid(), true);
     QCOMPARE(grid.selectionMode(), QAbstractItemView::ContiguousSelection);
     QCOMPARE(grid.tabKeyNavigation(), false);
     QCOMPARE(grid.currentIndex(), grid.model()->index(0, 0));
+}
+
+void StringGridTest::scrollBarsComeOnlyWhenCellsOutgrowTheGrid_data()
+{
+    // Where the grid is first grown to 40 x 40 and then sized to the cells.
+    QTest::addColumn<QSize>("grownTo");
+    QTest::addColumn<QSize>("cells");
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<bool>("vertical");
+    // The grid is 457 x 369: 7 columns of 64 and 15 rows of 24 fit.
+    QTest::newRow("1 x 1") << QSize(1, 1) << QSize(1, 1) << false << false;
+    QTest::newRow("7 x 15") << QSize(7, 15) << QSize(7, 15) << false << false;
+    QTest::newRow("40 x 40") << QSize(40, 40) << QSize(40, 40) << true << true;
+    QTest::newRow("40 columns, 1 row") << QSize(40, 1) << QSize(40, 1) << true << false;
+    QTest::newRow("1 column, 40 rows") << QSize(1, 40) << QSize(1, 40) << false << true;
+    QTest::newRow("40 x 40 back to 1 x 1") << QSize(40, 40) << QSize(1, 1) << false << false;
+    QTest::newRow("40 x 40 back to 40 columns, 1 row") << QSize(40, 40) << QSize(40, 1) << true << false;
+}
+
+void StringGridTest::scrollBarsComeOnlyWhenCellsOutgrowTheGrid()
+{
+    QFETCH(QSize, grownTo);
+    QFETCH(QSize, cells);
+    QFETCH(bool, horizontal);
+    QFETCH(bool, vertical);
+    GridWindow window(0);
+    QVERIFY(window.showActive());
+    // The view lays its cells out later; the bars follow once it has.
+    const auto shown = [&] {
+        return std::pair(window.grid->horizontalScrollBar()->isVisible(),
+                         window.grid->verticalScrollBar()->isVisible());
+    };
+    if (grownTo != cells) {
+        window.grid->SetColCount(grownTo.width());
+        window.grid->SetRowCount(grownTo.height());
+        QTRY_COMPARE(shown(), std::pair(true, true));
+    }
+    window.grid->SetColCount(cells.width());
+    window.grid->SetRowCount(cells.height());
+    QTRY_COMPARE(shown(), std::pair(horizontal, vertical));
 }
 
 void StringGridTest::cellEditingFollowsTheEditingOption()

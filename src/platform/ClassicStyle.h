@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The classic desktop look the windows were laid out for, with bold text drawn heavy
+// where the bold face at hand has regular-weight outlines.
+class ClassicStyle final : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    // Takes the "Windows" style as its base; thinBold says that the bold face draws as thin as the regular one.
+    explicit ClassicStyle(bool thinBold);
+
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
+                      const QString &text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
+
+private:
+    // How far bold text in this font is struck over to the right, in pixels; 0 where it is drawn once.
+    qreal boldStrength(const QFont &font) const;
+
+    bool m_thinBold;
+};
