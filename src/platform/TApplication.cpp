@@ -15,6 +15,11 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_WIN
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 TApplication *Application = nullptr;
 
 namespace {
@@ -60,6 +65,13 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
+#ifdef Q_OS_WIN
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    GetStartupInfoW(&startup);
+    if (startup.dwFlags & STARTF_USESHOWWINDOW)
+        m_startMode = StartModeFromShowState(startup.wShowWindow);
+#endif
     LoadTahoma();
     // The classic desktop look the windows were laid out for.
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows")))
@@ -194,6 +206,23 @@ TApplication::StartMode TApplication::GetStartMode() const
 {
     return m_startMode;
 }
+
+#ifdef Q_OS_WIN
+TApplication::StartMode TApplication::StartModeFromShowState(unsigned showWindow)
+{
+    switch (showWindow) {
+    case SW_SHOWMAXIMIZED:
+        return StartMode::Maximized;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE:
+    case SW_FORCEMINIMIZE:
+        return StartMode::Minimized;
+    default:
+        return StartMode::Normal;
+    }
+}
+#endif
 
 void TApplication::SetMessageBoxHandler(MessageBoxHandler handler)
 {
