@@ -31,7 +31,7 @@ ninjaBuild() {
   local buildDir=$1 log=$2
   shift 2
   set -o pipefail
-  NINJA_STATUS='[%f/%t %p] ' nice -n 19 ninja -C "$buildDir" -j "$buildJobs" "$@" 2>&1 | tee "$log" |
+  NINJA_STATUS='[%f/%t %p] ' nice -n 19 ninja -C "$buildDir" -j "$buildJobs" "$@" 2>&1 | tee -a "$log" |
     awk '/^\[[0-9]+\/[0-9]+ / { if (++n % 25 == 1) { print; fflush() } next } /^ninja: no work/ { next } { print; fflush() }'
 }
 
