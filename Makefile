@@ -5,8 +5,11 @@ JOBS ?= $(shell nproc)
 # Seconds per fuzz target: a short run in every test, a longer one on its own.
 TEST_FUZZ_SECONDS ?= 10
 FUZZ_SECONDS ?= 60
+# The Windows cross build: its build folder, and the cache of Qt and libjpeg-turbo built for Windows.
+WINDOWS_BUILD ?= build-windows
+WINDOWS_CACHE ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/assignment-windows
 
-.PHONY: run test bench fuzz deps build
+.PHONY: run test bench fuzz deps build windows windows-test
 
 deps:
 	@scripts/install-deps
@@ -32,3 +35,10 @@ fuzz: deps
 
 bench: build
 	@bench/run $(BUILD)
+
+# Not part of test: the program for 64-bit Windows, and its tests under Wine.
+windows:
+	@WINDOWS_CACHE="$(WINDOWS_CACHE)" scripts/windows/build "$(abspath $(WINDOWS_BUILD))"
+
+windows-test: windows
+	@WINDOWS_CACHE="$(WINDOWS_CACHE)" scripts/windows/test "$(abspath $(WINDOWS_BUILD))"

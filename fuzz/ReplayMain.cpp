@@ -35,7 +35,7 @@ int main(int argc, char **argv)
     for (const fs::path &input : inputs) {
         std::ifstream file(input, std::ios::binary);
         const std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        std::printf("replay: %s (%zu bytes)\n", input.c_str(), bytes.size());
+        std::printf("replay: %s (%zu bytes)\n", input.string().c_str(), bytes.size());
         std::fflush(stdout);
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size());
     }

@@ -24,12 +24,14 @@ void LoadTahoma()
 {
     if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
         return;
+#ifdef Q_OS_LINUX
     for (const char *file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
         const QString path = QString::fromLatin1(file);
         if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0
             && path.endsWith(QLatin1String("bd.ttf")))
             wineBold = true;
     }
+#endif
 }
 
 bool TahomaBoldIsThin()

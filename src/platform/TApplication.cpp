@@ -16,6 +16,11 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_WIN
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 TApplication *Application = nullptr;
 
 namespace {
@@ -70,6 +75,13 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
+#ifdef Q_OS_WIN
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    GetStartupInfoW(&startup);
+    if (startup.dwFlags & STARTF_USESHOWWINDOW)
+        m_startMode = StartModeFromShowState(startup.wShowWindow);
+#endif
     LoadTahoma();
     QApplication::setStyle(new ClassicStyle(TahomaBoldIsThin()));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -203,6 +215,23 @@ TApplication::StartMode TApplication::GetStartMode() const
 {
     return m_startMode;
 }
+
+#ifdef Q_OS_WIN
+TApplication::StartMode TApplication::StartModeFromShowState(unsigned showWindow)
+{
+    switch (showWindow) {
+    case SW_SHOWMAXIMIZED:
+        return StartMode::Maximized;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE:
+    case SW_FORCEMINIMIZE:
+        return StartMode::Minimized;
+    default:
+        return StartMode::Normal;
+    }
+}
+#endif
 
 void TApplication::SetMessageBoxHandler(MessageBoxHandler handler)
 {

@@ -56,6 +56,10 @@ public:
     // Seams: the start mode the desktop asked for, and who answers the error message box.
     void SetStartMode(StartMode mode);
     StartMode GetStartMode() const;
+#ifdef Q_OS_WIN
+    // The start mode of a shortcut's "Run" setting, from the show state the process was started with.
+    static StartMode StartModeFromShowState(unsigned showWindow);
+#endif
     void SetMessageBoxHandler(MessageBoxHandler handler);
     // The user restores a program that was started minimized.
     void Restore();

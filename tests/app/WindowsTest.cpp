@@ -17,6 +17,11 @@
 
 #include <memory>
 
+#ifdef Q_OS_WIN
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 class WindowsTest final : public QObject
 {
     Q_OBJECT
@@ -45,6 +50,10 @@ private slots:
     void exceptionInHandlerIsShownAndProgramGoesOn();
     void runDestroysWindowsLastCreatedFirst();
     void startedMinimizedShowsMainWindowOnRestore();
+#ifdef Q_OS_WIN
+    void startModeFollowsStartupShowState_data();
+    void startModeFollowsStartupShowState();
+#endif
     void minimizingMainWindowMinimizesOpenWindows();
     void returningLeavesPageAndWorkspaceBehind();
 
@@ -306,6 +315,28 @@ void WindowsTest::startedMinimizedShowsMainWindowOnRestore()
     QVERIFY(hiddenAtStart);
     QVERIFY(splashOnRestore);
 }
+
+#ifdef Q_OS_WIN
+void WindowsTest::startModeFollowsStartupShowState_data()
+{
+    QTest::addColumn<unsigned>("showWindow");
+    QTest::addColumn<TApplication::StartMode>("mode");
+    QTest::newRow("run: normal window") << unsigned(SW_SHOWNORMAL) << TApplication::StartMode::Normal;
+    QTest::newRow("show default") << unsigned(SW_SHOWDEFAULT) << TApplication::StartMode::Normal;
+    QTest::newRow("run: maximized") << unsigned(SW_SHOWMAXIMIZED) << TApplication::StartMode::Maximized;
+    QTest::newRow("run: minimized") << unsigned(SW_SHOWMINNOACTIVE) << TApplication::StartMode::Minimized;
+    QTest::newRow("show minimized") << unsigned(SW_SHOWMINIMIZED) << TApplication::StartMode::Minimized;
+    QTest::newRow("minimize") << unsigned(SW_MINIMIZE) << TApplication::StartMode::Minimized;
+    QTest::newRow("force minimize") << unsigned(SW_FORCEMINIMIZE) << TApplication::StartMode::Minimized;
+}
+
+void WindowsTest::startModeFollowsStartupShowState()
+{
+    QFETCH(unsigned, showWindow);
+    QFETCH(TApplication::StartMode, mode);
+    QCOMPARE(TApplication::StartModeFromShowState(showWindow), mode);
+}
+#endif
 
 void WindowsTest::minimizingMainWindowMinimizesOpenWindows()
 {
