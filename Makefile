@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 TEST_FUZZ_SECONDS ?= 10
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test bench fuzz deps build
+.PHONY: run test bench fuzz deps build package
 
 deps:
 	@scripts/install-deps
@@ -31,3 +31,8 @@ fuzz: deps
 
 bench: build
 	@bench/run $(BUILD)
+
+# The Debian package, left in the tree's top folder for `apt install ./assignment_*.deb`.
+package: build
+	@cd $(BUILD) && rm -f assignment_*.deb && cpack --config CPackConfig.cmake >/dev/null
+	@rm -f assignment_*.deb && cp $(BUILD)/assignment_*.deb . && ls assignment_*.deb
