@@ -7,8 +7,6 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
-#include <memory>
-
 namespace {
 
 const QString appId = QStringLiteral(ASSIGNMENT_APP_ID);
@@ -53,22 +51,21 @@ private slots:
 private:
     QString installed(const QString &relative) const;
 
-    std::unique_ptr<QTemporaryDir> m_prefix;
+    QTemporaryDir m_prefix;
 };
 
 void InstallTest::initTestCase()
 {
-    m_prefix = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_prefix->isValid());
+    QVERIFY(m_prefix.isValid());
     const Run install = runTool(QStringLiteral(CMAKE_COMMAND),
                                 {QStringLiteral("--install"), QStringLiteral(BUILD_FOLDER), QStringLiteral("--prefix"),
-                                 m_prefix->path(), QStringLiteral("--strip")});
+                                 m_prefix.path(), QStringLiteral("--strip")});
     QVERIFY2(install.finished && install.exitCode == 0, qPrintable(install.output));
 }
 
 QString InstallTest::installed(const QString &relative) const
 {
-    return m_prefix->filePath(relative);
+    return m_prefix.filePath(relative);
 }
 
 void InstallTest::installedTreeHoldsProgramEntryIconAndMetainfo_data()

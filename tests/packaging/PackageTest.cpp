@@ -5,8 +5,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <memory>
-
 namespace {
 
 const QString appId = QStringLiteral(ASSIGNMENT_APP_ID);
@@ -43,25 +41,24 @@ private slots:
 private:
     QString field(const QString &name) const;
 
-    std::unique_ptr<QTemporaryDir> m_folder;
+    QTemporaryDir m_folder;
     QString m_package;
 };
 
 void PackageTest::initTestCase()
 {
-    m_folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_folder->isValid());
+    QVERIFY(m_folder.isValid());
     // Tests run on a finished build, so cpack only installs and packs it here: told of a generator
     // without a preinstall target, it does not walk the whole build first as `make package` does.
     const Run pack =
         runTool(QStringLiteral(CPACK_COMMAND),
                 {QStringLiteral("--config"), QStringLiteral(BUILD_FOLDER "/CPackConfig.cmake"), QStringLiteral("-B"),
-                 m_folder->path(), QStringLiteral("-D"), QStringLiteral("CPACK_CMAKE_GENERATOR=Ninja")});
+                 m_folder.path(), QStringLiteral("-D"), QStringLiteral("CPACK_CMAKE_GENERATOR=Ninja")});
     QVERIFY2(pack.finished && pack.exitCode == 0, qPrintable(pack.output));
     const QStringList packages =
-        QDir(m_folder->path()).entryList({QStringLiteral("assignment_*.deb")}, QDir::Files, QDir::Name);
+        QDir(m_folder.path()).entryList({QStringLiteral("assignment_*.deb")}, QDir::Files, QDir::Name);
     QCOMPARE(packages.size(), 1);
-    m_package = m_folder->filePath(packages.first());
+    m_package = m_folder.filePath(packages.first());
 }
 
 QString PackageTest::field(const QString &name) const
