@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 WINDOWS_BUILD ?= build-windows
 WINDOWS_CACHE ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/assignment-windows
 
-.PHONY: run test bench fuzz deps build windows windows-test
+.PHONY: run test bench fuzz deps build package windows windows-test
 
 deps:
 	@scripts/install-deps
@@ -42,3 +42,8 @@ windows:
 
 windows-test: windows
 	@WINDOWS_CACHE="$(WINDOWS_CACHE)" scripts/windows/test "$(abspath $(WINDOWS_BUILD))"
+
+# The Debian package, left in the tree's top folder for `apt install ./assignment_*.deb`.
+package: build
+	@cd $(BUILD) && rm -f assignment_*.deb && cpack --config CPackConfig.cmake >/dev/null
+	@rm -f assignment_*.deb && cp $(BUILD)/assignment_*.deb . && ls assignment_*.deb

@@ -41,8 +41,13 @@ bool TahomaBoldIsThin()
 
 QPixmap TransparentBitmap(const QImage &bitmap)
 {
+    return QPixmap::fromImage(TransparentImage(bitmap));
+}
+
+QImage TransparentImage(const QImage &bitmap)
+{
     if (bitmap.isNull())
-        return QPixmap();
+        return QImage();
     QImage image = bitmap.convertToFormat(QImage::Format_ARGB32);
     const QRgb transparent = image.pixel(0, image.height() - 1);
     for (int y = 0; y < image.height(); ++y) {
@@ -52,5 +57,5 @@ QPixmap TransparentBitmap(const QImage &bitmap)
                 line[x] = qRgba(0, 0, 0, 0);
         }
     }
-    return QPixmap::fromImage(image);
+    return image;
 }

@@ -22,3 +22,5 @@ class QPixmap;
 
 // A bitmap drawn with the colour of its bottom-left pixel transparent, as glyphs and icons are.
 QPixmap TransparentBitmap(const QImage &bitmap);
+// The same picture as an image, for use without a display (the menu icon is made so at build time).
+QImage TransparentImage(const QImage &bitmap);
