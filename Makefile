@@ -39,5 +39,5 @@ bench: build
 windows:
 	@WINDOWS_CACHE="$(WINDOWS_CACHE)" scripts/windows/build "$(abspath $(WINDOWS_BUILD))"
 
-windows-test: windows
+windows-test: deps windows
 	@WINDOWS_CACHE="$(WINDOWS_CACHE)" scripts/windows/test "$(abspath $(WINDOWS_BUILD))"
