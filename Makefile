@@ -40,7 +40,7 @@ bench: build
 windows:
 	@WINDOWS_CACHE="$(WINDOWS_CACHE)" scripts/windows/build "$(abspath $(WINDOWS_BUILD))"
 
-windows-test: windows
+windows-test: deps windows
 	@WINDOWS_CACHE="$(WINDOWS_CACHE)" scripts/windows/test "$(abspath $(WINDOWS_BUILD))"
 
 # The Debian package, left in the tree's top folder for `apt install ./assignment_*.deb`.
