@@ -269,6 +269,10 @@ void TApplication::adopt(TForm *form)
 
 void TApplication::destroyForms()
 {
+    // Hidden before any is deleted: a window that hides still sends its last events (an open cell editor
+    // commits its text), and their handlers may reach any window.
+    for (TForm *form : m_forms)
+        form->hide();
     while (!m_forms.empty()) {
         TForm *form = m_forms.back();
         m_forms.pop_back();

@@ -1,7 +1,11 @@
 #include "TApplication.h"
 #include "TestMain.h"
+#include "Unit1.h"
 #include "Unit5.h"
 #include "WorkspaceFixture.h"
+
+#include <QScopeGuard>
+#include <QTimer>
 
 #include <memory>
 
@@ -57,6 +61,7 @@ private slots:
     void typedCostReachesCalculateWhenButtonIsClicked();
     void sizesAboveFiveHundredAreRefusedUnchanged_data();
     void sizesAboveFiveHundredAreRefusedUnchanged();
+    void openEditorCommitsWhileEveryWindowIsWholeAtProgramEnd();
 
 private:
     void setSize(const QString &text);
@@ -367,6 +372,38 @@ void ClassicalWorkspaceTest::sizesAboveFiveHundredAreRefusedUnchanged()
     QCOMPARE(Form5->strngrd2->StoredCount(), assignmentTexts);
     QCOMPARE(Form5->strngrd2->Cells(1, 1), QString());
     QCOMPARE(Form5->edt1->text(), QStringLiteral("kept"));
+}
+
+void ClassicalWorkspaceTest::openEditorCommitsWhileEveryWindowIsWholeAtProgramEnd()
+{
+    // Shared, not borrowed: the handlers may outlive this function if a check below fails.
+    const auto destroyed = std::make_shared<QStringList>();
+    const auto edits = std::make_shared<QStringList>();
+    for (TForm *form : Application->Forms()) {
+        const QString name = form->objectName();
+        connect(form, &QObject::destroyed, [destroyed, name] { *destroyed << name; });
+    }
+    // The window's own handler runs too, so that the sanitizers see it if it reaches a window that is gone.
+    const auto windowsOwn = Form5->strngrd1->OnSetEditText;
+    Form5->strngrd1->OnSetEditText = [destroyed, edits, windowsOwn](TObject *sender, int col, int row,
+                                                                    const QString &value) {
+        *edits << QStringLiteral("%1,%2=%3 after [%4]").arg(col).arg(row).arg(value, destroyed->join(u' '));
+        windowsOwn(sender, col, row, value);
+    };
+    // Typed within the program's own loop, which brings the main window in front as it starts, and ended
+    // with the editor still open in the active window.
+    setSize(QStringLiteral("2"));
+    // The splash is behind us, as it is once the user works in a workspace.
+    showTaskChoice();
+    QTimer::singleShot(0, [edits] {
+        const auto end = qScopeGuard([] { Form1->Close(); });
+        QVERIFY(showWorkspace(Form5));
+        typeIntoCell(Form5->strngrd1, 2, 1, QStringLiteral("75"));
+        QCOMPARE(*edits, QStringList());
+    });
+    QCOMPARE(Application->Run(), 0);
+    QCOMPARE(*edits, QStringList{QStringLiteral("2,1=75 after []")});
+    QCOMPARE(destroyed->size(), 8);
 }
 
 ASSIGNMENT_TEST_MAIN(ClassicalWorkspaceTest)
