@@ -6,6 +6,13 @@ qtVersion=6.4.2
 qtPrefix=$windowsCache/qt-$qtVersion-mingw64
 jpegPrefix=$windowsCache/libjpeg-turbo-mingw64
 toolchainFile=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/cmake/mingw-w64-x86_64.cmake
+# The cached builds of Qt and libjpeg-turbo outlive any one checkout and keep the toolchain's path they were
+# configured with: they get a copy in the cache, rewritten only when the checkout's file changes.
+cachedToolchainFile=$windowsCache/mingw-w64-x86_64.cmake
+cacheToolchain() {
+  mkdir -p "$windowsCache"
+  cmp -s "$toolchainFile" "$cachedToolchainFile" || cp "$toolchainFile" "$cachedToolchainFile"
+}
 hostQtPrefix=/usr
 hostQtCmakeDir=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || echo x86_64-linux-gnu)/cmake
 # The Qt build is long and the machine is shared: low priority, at most two jobs.
