@@ -10,9 +10,13 @@ add_custom_command(
   DEPENDS ${PROJECT_SOURCE_DIR}/resources/icon.bmp ${PROJECT_SOURCE_DIR}/scripts/windows/icon-from-bmp
   COMMENT "Making the program icon from resources/icon.bmp")
 
+# The program is defined in src/app: the icon is made by a target of this folder, before the resource script
+# is compiled there, and again whenever it changes.
+add_custom_target(windowsIcon DEPENDS ${windows_icon})
+add_dependencies(assignment windowsIcon)
+
 set(windows_rc ${CMAKE_BINARY_DIR}/assignment.rc)
 configure_file(${PROJECT_SOURCE_DIR}/resources/assignment.rc.in ${windows_rc} @ONLY)
-set_source_files_properties(${windows_rc} PROPERTIES OBJECT_DEPENDS ${windows_icon})
-
 target_sources(assignment PRIVATE ${windows_rc})
+set_source_files_properties(${windows_rc} TARGET_DIRECTORY assignment PROPERTIES OBJECT_DEPENDS ${windows_icon})
 set_target_properties(assignment PROPERTIES WIN32_EXECUTABLE ON)

@@ -51,6 +51,14 @@ wineEnvironment() {
     echo "windows: making the Wine prefix $WINEPREFIX"
     env -u DISPLAY wineboot -i >/dev/null 2>&1
   fi
+  # Every Windows desktop has Tahoma among its fonts; Wine draws with its copy but does not list it to
+  # programs until it is in the prefix's font folder.
+  local font
+  for font in /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf; do
+    [ -f "$font" ] && [ ! -f "$WINEPREFIX/drive_c/windows/Fonts/${font##*/}" ] &&
+      cp "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
+  done
+  return 0
 }
 
 # The DLLs of the MinGW-w64 runtime: the C++ library, the GCC runtime and the POSIX threads.

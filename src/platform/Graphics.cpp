@@ -5,6 +5,11 @@
 #include <QImage>
 #include <QPixmap>
 
+#ifdef Q_OS_WIN
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 QFont Tahoma(int height, int styles)
 {
     QFont font(QStringLiteral("Tahoma"));
@@ -22,6 +27,11 @@ bool wineBold = false;
 
 void LoadTahoma()
 {
+#ifdef Q_OS_WIN
+    // Under Wine the system's Tahoma is Wine's copy too; Wine's ntdll alone exports wine_get_version.
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    wineBold = ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+#endif
     if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
         return;
 #ifdef Q_OS_LINUX

@@ -84,6 +84,12 @@ QByteArray randomBytes(quint32 seed, int size)
     return bytes;
 }
 
+// Qt built without its image format plugins (as for Windows) has no JPEG codec of its own to compare with.
+bool qtHasJpegCodec()
+{
+    return QImageReader::supportedImageFormats().contains("jpeg");
+}
+
 QByteArray encodedWithQt(const QImage &image)
 {
     QByteArray bytes;
@@ -201,6 +207,8 @@ void JPEGImageTest::splashPictureShowsPaperAndBluePen()
 
 void JPEGImageTest::pixelsAgreeWithQtsOwnReader()
 {
+    if (!qtHasJpegCodec())
+        QSKIP("this Qt has no JPEG reader of its own");
     QImage reference;
     QVERIFY(reference.loadFromData(m_splash, "JPEG"));
     reference = reference.convertToFormat(QImage::Format_RGB888);
@@ -223,6 +231,8 @@ void JPEGImageTest::pixelsAgreeWithQtsOwnReader()
 
 void JPEGImageTest::greyPictureDecodesToGreyRgb()
 {
+    if (!qtHasJpegCodec())
+        QSKIP("this Qt has no JPEG writer of its own");
     QImage grey(40, 30, QImage::Format_Grayscale8);
     grey.fill(90);
     const QByteArray jpeg = encodedWithQt(grey);
