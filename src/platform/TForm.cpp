@@ -75,9 +75,12 @@ void TForm::Show()
     if (!isVisible()) {
         if (m_showing)
             return;
-        // The controls' extent is the scrollable area; a smaller window shows scroll bars.
-        const QRect extent = m_client->childrenRect().united(QRect(0, 0, 1, 1));
-        m_client->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+        // The controls' extent is the scrollable area; a smaller window shows scroll bars. A window without a
+        // border keeps its designed size: a text that a substitute font draws wider is cut, never scrolled to.
+        if (!m_borderless) {
+            const QRect extent = m_client->childrenRect().united(QRect(0, 0, 1, 1));
+            m_client->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+        }
         m_showing = true;
         Application->Notify(OnShow, this);
         m_showing = false;

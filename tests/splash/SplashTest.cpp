@@ -11,6 +11,8 @@
 #include "Unit8.h"
 
 #include <QElapsedTimer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <functional>
@@ -25,6 +27,7 @@ private slots:
     void cleanup();
 
     void splashHasItsDesign();
+    void textDrawnWiderThanDesignedIsCutNotScrolled();
     void onlySplashIsOnScreenWhileItIsUp();
     void timerClosesSplashFiveSecondsAfterCreation();
     void clickOnOwnSurfaceClosesIt_data();
@@ -77,6 +80,22 @@ void SplashTest::splashHasItsDesign()
     QVERIFY(Form8->rect().contains(Form8->Client()->childrenRect()));
     QVERIFY(Form8->tmr1->isActive());
     QCOMPARE(Form8->tmr1->interval(), 5000);
+}
+
+void SplashTest::textDrawnWiderThanDesignedIsCutNotScrolled()
+{
+    // As the title is where a font draws it wider than Tahoma (a slanted face made up by the system).
+    Form8->lbl1->resize(900, 120);
+    bool scrolls = true;
+    QSize client;
+    showTaskChoice([&] {
+        const auto *scroll = Form8->findChild<QScrollArea *>();
+        scrolls = !scroll || scroll->horizontalScrollBar()->isVisible() || scroll->verticalScrollBar()->isVisible();
+        client = Form8->Client()->size();
+        Form8->Close();
+    });
+    QVERIFY(!scrolls);
+    QCOMPARE(client, QSize(807, 598));
 }
 
 void SplashTest::onlySplashIsOnScreenWhileItIsUp()
