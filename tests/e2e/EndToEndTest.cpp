@@ -54,6 +54,8 @@ private:
     void settle(const QString &window, const QRect &outer) const;
     // Waits until the pixels of a part of a window differ from the given ones.
     bool changes(const QString &window, const QRect &area, const QByteArray &before) const;
+    // The program's window of that name once it is mapped and in front of the others; empty if it does not come.
+    QString windowInFront(const QString &name) const;
     qint64 pid() const;
 
     std::unique_ptr<Desktop> m_desktop;
@@ -89,6 +91,14 @@ void EndToEndTest::cleanup()
     }
 }
 
+QString EndToEndTest::windowInFront(const QString &name) const
+{
+    QString window;
+    const bool inFront =
+        Desktop::waitFor([&] { return m_desktop->inFront(pid(), window = m_desktop->mappedWindow(pid(), name)); });
+    return inFront ? window : QString();
+}
+
 qint64 EndToEndTest::pid() const
 {
     return m_program.processId();
@@ -101,24 +111,17 @@ QString EndToEndTest::passSplash()
         || !Desktop::waitFor([&] { return m_desktop->activeWindow() == splash; }))
         return QString();
     m_desktop->key(QStringLiteral("a"));
-    QString form1;
-    Desktop::waitFor(
-        [&] { return m_desktop->inFront(pid(), form1 = m_desktop->mappedWindow(pid(), QStringLiteral("Form1"))); });
-    return m_desktop->inFront(pid(), form1) ? form1 : QString();
+    return windowInFront(QStringLiteral("Form1"));
 }
 
 QString EndToEndTest::openClassicalWorkspace(const QString &form1)
 {
     m_desktop->click(form1, classicalItemFarRight);
-    QString form2;
-    if (!Desktop::waitFor(
-            [&] { return m_desktop->inFront(pid(), form2 = m_desktop->mappedWindow(pid(), QStringLiteral("Form2"))); }))
+    const QString form2 = windowInFront(QStringLiteral("Form2"));
+    if (form2.isEmpty())
         return QString();
     m_desktop->click(form2, nextOnForm2);
-    QString form5;
-    Desktop::waitFor(
-        [&] { return m_desktop->inFront(pid(), form5 = m_desktop->mappedWindow(pid(), QStringLiteral("Form5"))); });
-    return m_desktop->inFront(pid(), form5) ? form5 : QString();
+    return windowInFront(QStringLiteral("Form5"));
 }
 
 void EndToEndTest::settle(const QString &window, const QRect &outer) const
@@ -157,18 +160,16 @@ void EndToEndTest::itemBandShowsPageNextShowsWorkspaceReturnRaisesTaskChoice()
     QVERIFY(!form1.isEmpty());
 
     m_desktop->click(form1, classicalItemFarRight);
-    QString form2;
-    QVERIFY(Desktop::waitFor(
-        [&] { return m_desktop->inFront(pid(), form2 = m_desktop->mappedWindow(pid(), QStringLiteral("Form2"))); }));
+    const QString form2 = windowInFront(QStringLiteral("Form2"));
+    QVERIFY(!form2.isEmpty());
     m_desktop->screenshot(QStringLiteral("page-in-front"));
     const QRect pageAndWorkspacePlace(192, 124, 1160, 667);
     settle(form2, pageAndWorkspacePlace);
     QCOMPARE(m_desktop->outerGeometry(form2), pageAndWorkspacePlace);
 
     m_desktop->click(form2, nextOnForm2);
-    QString form5;
-    QVERIFY(Desktop::waitFor(
-        [&] { return m_desktop->inFront(pid(), form5 = m_desktop->mappedWindow(pid(), QStringLiteral("Form5"))); }));
+    const QString form5 = windowInFront(QStringLiteral("Form5"));
+    QVERIFY(!form5.isEmpty());
     m_desktop->screenshot(QStringLiteral("workspace-in-front"));
     settle(form5, pageAndWorkspacePlace);
     QCOMPARE(m_desktop->outerGeometry(form5), pageAndWorkspacePlace);
@@ -299,17 +300,15 @@ void EndToEndTest::minimizedPageOrWorkspaceComesBackOnItsNextShow()
     const QString form1 = passSplash();
     QVERIFY(!form1.isEmpty());
     m_desktop->click(form1, classicalItemFarRight);
-    QString form2;
-    QVERIFY(Desktop::waitFor(
-        [&] { return m_desktop->inFront(pid(), form2 = m_desktop->mappedWindow(pid(), QStringLiteral("Form2"))); }));
+    const QString form2 = windowInFront(QStringLiteral("Form2"));
+    QVERIFY(!form2.isEmpty());
 
     m_desktop->minimize(form2);
     QVERIFY(Desktop::waitFor([&] { return !m_desktop->isMapped(form2); }));
     // The page's item is selected still: another page first, back, then the item again.
     m_desktop->click(form1, openItemFarRight);
-    QString form3;
-    QVERIFY(Desktop::waitFor(
-        [&] { return m_desktop->inFront(pid(), form3 = m_desktop->mappedWindow(pid(), QStringLiteral("Form3"))); }));
+    const QString form3 = windowInFront(QStringLiteral("Form3"));
+    QVERIFY(!form3.isEmpty());
     m_desktop->click(form3, backOnForm3);
     QVERIFY(Desktop::waitFor([&] { return m_desktop->inFront(pid(), form1); }));
     m_desktop->click(form1, classicalItemFarRight);
@@ -317,15 +316,14 @@ void EndToEndTest::minimizedPageOrWorkspaceComesBackOnItsNextShow()
     QVERIFY(!m_desktop->states(form2).contains(QStringLiteral("_NET_WM_STATE_HIDDEN")));
 
     m_desktop->click(form2, nextOnForm2);
-    QString form5;
-    const auto workspaceInFront = [&] {
-        return m_desktop->inFront(pid(), form5 = m_desktop->mappedWindow(pid(), QStringLiteral("Form5")));
-    };
+    QString form5 = windowInFront(QStringLiteral("Form5"));
     // The workspace's first showing is not what this case is about; on a loaded machine it once did not
     // come in front within the wait, and "Далее" again brings it in front as it does any open window.
-    if (!Desktop::waitFor(workspaceInFront))
+    if (form5.isEmpty()) {
         m_desktop->click(form2, nextOnForm2);
-    QVERIFY(Desktop::waitFor(workspaceInFront));
+        form5 = windowInFront(QStringLiteral("Form5"));
+    }
+    QVERIFY(!form5.isEmpty());
     m_desktop->minimize(form5);
     QVERIFY(Desktop::waitFor([&] { return !m_desktop->isMapped(form5); }));
     m_desktop->click(form2, nextOnForm2);
