@@ -24,11 +24,18 @@ run: deps
 	  echo "make run: no display to show the program on (DISPLAY is not set)"; exit 1; fi
 	@$(BUILD)/assignment
 
-# The tests, then the same tests built with AddressSanitizer and UBSan, then each fuzz target briefly.
+# The tests, then the same tests built with AddressSanitizer and UBSan, then each fuzz target briefly; then the
+# Windows build and its tests under Wine, where Qt for Windows is built in the cache already (its first build
+# takes long and is left to make windows).
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@JOBS=$(JOBS) tests/sanitizers/run $(SANITIZER_BUILD)
 	@fuzz/run $(FUZZ_BUILD) $(TEST_FUZZ_SECONDS)
+	@if [ -x "$$(command -v x86_64-w64-mingw32-g++-posix)" ] \
+	  && WINDOWS_CACHE="$(WINDOWS_CACHE)" scripts/windows/build-libjpeg --ready 2>/dev/null \
+	  && WINDOWS_CACHE="$(WINDOWS_CACHE)" scripts/windows/build-qt --ready 2>/dev/null; then \
+	  $(MAKE) --no-print-directory windows-test; \
+	else echo "make test: Qt for Windows is not built in $(WINDOWS_CACHE); the Windows build and its tests under Wine are left out (make windows-test builds them)"; fi
 
 fuzz: deps
 	@fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)

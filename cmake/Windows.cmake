@@ -20,3 +20,24 @@ configure_file(${PROJECT_SOURCE_DIR}/resources/assignment.rc.in ${windows_rc} @O
 target_sources(assignment PRIVATE ${windows_rc})
 set_source_files_properties(${windows_rc} TARGET_DIRECTORY assignment PROPERTIES OBJECT_DEPENDS ${windows_icon})
 set_target_properties(assignment PROPERTIES WIN32_EXECUTABLE ON)
+
+# The installer (make windows): the folder the zip holds, staged by scripts/windows/package, installed under
+# Program Files with a Start menu shortcut and an uninstaller registered with the system.
+set(windows_stage ${CMAKE_BINARY_DIR}/package/assignment-${PROJECT_VERSION}-windows-x64)
+install(DIRECTORY ${windows_stage}/ DESTINATION .)
+set(CPACK_GENERATOR NSIS64)
+set(CPACK_PACKAGE_NAME assignment)
+set(CPACK_PACKAGE_VENDOR "the assignment authors")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY assignment)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY assignment)
+set(CPACK_PACKAGE_FILE_NAME assignment-${PROJECT_VERSION}-windows-x64-setup)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_NSIS_PACKAGE_NAME "Задача о назначениях")
+set(CPACK_NSIS_DISPLAY_NAME "Задача о назначениях")
+set(CPACK_NSIS_INSTALLED_ICON_NAME assignment.exe)
+set(CPACK_NSIS_MUI_ICON ${windows_icon})
+set(CPACK_NSIS_MUI_UNIICON ${windows_icon})
+set(CPACK_NSIS_MENU_LINKS assignment.exe "Задача о назначениях")
+# A 64-bit installer whose texts and shortcut names are Unicode.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+include(CPack)

@@ -1,19 +1,18 @@
 #include "Graphics.h"
 
+#include "NativeDesktop.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QImage>
 #include <QPixmap>
 
-#ifdef Q_OS_WIN
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-#endif
-
 QFont Tahoma(int height, int styles)
 {
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(height);
+    // Where no Tahoma is found, a sans face of like widths stands in, never the desktop's serif default.
+    font.setStyleHint(QFont::SansSerif);
     font.setBold(styles & fsBold);
     font.setItalic(styles & fsItalic);
     return font;
@@ -27,11 +26,9 @@ bool wineBold = false;
 
 void LoadTahoma()
 {
-#ifdef Q_OS_WIN
-    // Under Wine the system's Tahoma is Wine's copy too; Wine's ntdll alone exports wine_get_version.
-    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    wineBold = ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-#endif
+    // Under Wine the system's Tahoma is Wine's copy too.
+    if (RunsUnderWine())
+        wineBold = true;
     if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
         return;
 #ifdef Q_OS_LINUX
@@ -42,6 +39,10 @@ void LoadTahoma()
             wineBold = true;
     }
 #endif
+    // Faces that are found by the first family they name; the style hint alone does not reach every fallback.
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                                QStringLiteral("DejaVu Sans"), QStringLiteral("MS Sans Serif")});
 }
 
 bool TahomaBoldIsThin()

@@ -1,10 +1,7 @@
-#include "WindowHints.h"
-
-#include <QWidget>
-
-#if defined(Q_OS_LINUX) && QT_CONFIG(xcb)
+#include "NativeDesktop.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 
 #include <xcb/xcb.h>
 
@@ -37,32 +34,74 @@ std::vector<xcb_atom_t> windowStates(xcb_connection_t *connection, xcb_window_t 
     return states;
 }
 
+// X11 with a window manager that reads the EWMH task-bar hint; the program's entry is its main window's.
+class X11Desktop final : public NativeDesktop
+{
+public:
+    X11Desktop(TApplication *application, xcb_connection_t *connection)
+        : NativeDesktop(application)
+        , m_connection(connection)
+        , m_state(internAtom(connection, "_NET_WM_STATE"))
+        , m_skipTaskbar(internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"))
+    {
+    }
+
+    // Set before each mapping, since the window manager drops a window's states when it is hidden.
+    void PrepareWindow(QWidget *window, bool mainWindow) override
+    {
+        if (mainWindow || m_state == XCB_ATOM_NONE || m_skipTaskbar == XCB_ATOM_NONE)
+            return;
+        const auto id = xcb_window_t(window->winId());
+        std::vector<xcb_atom_t> states = windowStates(m_connection, id, m_state);
+        for (const xcb_atom_t state : states) {
+            if (state == m_skipTaskbar)
+                return;
+        }
+        states.push_back(m_skipTaskbar);
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, id, m_state, XCB_ATOM_ATOM, 32,
+                            uint32_t(states.size()), states.data());
+        xcb_flush(m_connection);
+    }
+
+    // A managed window's states are the window manager's: it is asked through the root window.
+    void SetOwnEntry(QWidget *window, bool ownEntry) override
+    {
+        if (m_state == XCB_ATOM_NONE || m_skipTaskbar == XCB_ATOM_NONE || !window->windowHandle())
+            return;
+        constexpr uint32_t remove = 0;
+        constexpr uint32_t add = 1;
+        constexpr uint32_t fromApplication = 1;
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = xcb_window_t(window->winId());
+        message.type = m_state;
+        message.data.data32[0] = ownEntry ? remove : add;
+        message.data.data32[1] = m_skipTaskbar;
+        message.data.data32[3] = fromApplication;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        xcb_send_event(m_connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char *>(&message));
+        xcb_flush(m_connection);
+    }
+
+private:
+    xcb_connection_t *m_connection;
+    xcb_atom_t m_state;
+    xcb_atom_t m_skipTaskbar;
+};
+
 } // namespace
 
-void SkipTaskbar(QWidget *window)
+std::unique_ptr<NativeDesktop> NativeDesktop::Create(TApplication *application)
 {
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
-        return;
-    xcb_connection_t *connection = x11->connection();
-    const auto id = xcb_window_t(window->winId());
-    const xcb_atom_t property = internAtom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skipTaskbar = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    if (property == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE)
-        return;
-    std::vector<xcb_atom_t> states = windowStates(connection, id, property);
-    for (const xcb_atom_t state : states) {
-        if (state == skipTaskbar)
-            return;
-    }
-    states.push_back(skipTaskbar);
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, property, XCB_ATOM_ATOM, 32, uint32_t(states.size()),
-                        states.data());
-    xcb_flush(connection);
+    if (x11 && x11->connection())
+        return std::make_unique<X11Desktop>(application, x11->connection());
+    return std::unique_ptr<NativeDesktop>(new NativeDesktop(application));
 }
 
-#else
-
-void SkipTaskbar(QWidget *) { }
-
-#endif
+bool RunsUnderWine()
+{
+    return false;
+}

@@ -2,9 +2,9 @@
 
 #include "ClassicStyle.h"
 #include "Graphics.h"
+#include "NativeDesktop.h"
 #include "SysUtils.h"
 #include "TForm.h"
-#include "WindowHints.h"
 
 #include <QApplication>
 #include <QFile>
@@ -16,38 +16,9 @@
 
 #include <algorithm>
 
-#ifdef Q_OS_WIN
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-#endif
-
 TApplication *Application = nullptr;
 
 namespace {
-
-// The task-bar entry of a program started minimized; restoring it shows the main window.
-class MinimizedEntry final : public QWidget
-{
-public:
-    explicit MinimizedEntry(TApplication *application)
-        : m_application(application)
-    {
-        setAttribute(Qt::WA_DontShowOnScreen, false);
-        resize(1, 1);
-    }
-
-protected:
-    void changeEvent(QEvent *event) override
-    {
-        QWidget::changeEvent(event);
-        if (event->type() == QEvent::WindowStateChange && !isMinimized())
-            QMetaObject::invokeMethod(
-                this, [this] { m_application->Restore(); }, Qt::QueuedConnection);
-    }
-
-private:
-    TApplication *m_application;
-};
 
 // The name the program was started under: a link keeps its own name, where the file path is its target's.
 QString startedAs()
@@ -62,6 +33,7 @@ QString startedAs()
 
 TApplication::TApplication(const QString &programFile)
     : m_title(TitleFromFileName(programFile.isEmpty() ? startedAs() : programFile))
+    , m_desktop(NativeDesktop::Create(this))
 {
     Application = this;
 }
@@ -75,13 +47,8 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-#ifdef Q_OS_WIN
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    GetStartupInfoW(&startup);
-    if (startup.dwFlags & STARTF_USESHOWWINDOW)
-        m_startMode = StartModeFromShowState(startup.wShowWindow);
-#endif
+    m_startMode = m_desktop->RequestedStartMode();
+    m_desktop->Start();
     LoadTahoma();
     QApplication::setStyle(new ClassicStyle(TahomaBoldIsThin()));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -112,19 +79,16 @@ void TApplication::showMainForm()
         main->Show();
         break;
     case StartMode::Minimized:
-        m_minimizedEntry = std::make_unique<MinimizedEntry>(this);
-        m_minimizedEntry->setWindowTitle(m_title);
-        m_minimizedEntry->showMinimized();
+        m_desktop->ShowMinimizedEntry();
         break;
     }
 }
 
 void TApplication::Restore()
 {
-    if (!m_minimizedEntry)
+    if (!m_desktop->MinimizedEntryShown())
         return;
-    m_minimizedEntry->hide();
-    m_minimizedEntry.release()->deleteLater();
+    m_desktop->RemoveMinimizedEntry();
     MainForm()->Show();
 }
 
@@ -185,9 +149,13 @@ void TApplication::ShowException(const QString &message)
         m_messageBoxHandler(m_title, text);
         return;
     }
+    QPointer<QWidget> active = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, m_title, text, QMessageBox::Ok);
-    SkipTaskbar(&box);
+    m_desktop->PrepareWindow(&box, false);
     box.exec();
+    // The box has no owner the desktop knows of: the window the user worked in takes the keyboard back.
+    if (active && active->isVisible())
+        active->activateWindow();
 }
 
 QString TApplication::TitleFromFileName(const QString &programFile)
@@ -216,50 +184,50 @@ TApplication::StartMode TApplication::GetStartMode() const
     return m_startMode;
 }
 
-#ifdef Q_OS_WIN
-TApplication::StartMode TApplication::StartModeFromShowState(unsigned showWindow)
-{
-    switch (showWindow) {
-    case SW_SHOWMAXIMIZED:
-        return StartMode::Maximized;
-    case SW_SHOWMINIMIZED:
-    case SW_MINIMIZE:
-    case SW_SHOWMINNOACTIVE:
-    case SW_FORCEMINIMIZE:
-        return StartMode::Minimized;
-    default:
-        return StartMode::Normal;
-    }
-}
-#endif
-
 void TApplication::SetMessageBoxHandler(MessageBoxHandler handler)
 {
     m_messageBoxHandler = std::move(handler);
 }
 
-void TApplication::MainWindowStateChanged(bool minimized)
+void TApplication::WindowStateChanged(TForm *form)
 {
-    if (minimized) {
-        for (TForm *form : m_forms) {
-            if (form != MainForm() && form->isVisible() && !form->isMinimized()) {
-                form->showMinimized();
-                m_minimizedWithMain.emplace_back(form);
+    if (form != MainForm()) {
+        const bool withMain =
+            std::find(m_minimizedWithMain.begin(), m_minimizedWithMain.end(), form) != m_minimizedWithMain.end();
+        if (!withMain)
+            m_desktop->SetOwnEntry(form, form->isMinimized());
+        return;
+    }
+    if (form->isMinimized()) {
+        for (TForm *other : m_forms) {
+            if (other != form && other->isVisible() && !other->isMinimized()) {
+                m_minimizedWithMain.emplace_back(other);
+                other->showMinimized();
             }
         }
         return;
     }
     auto followers = std::move(m_minimizedWithMain);
     m_minimizedWithMain.clear();
-    for (const QPointer<TForm> &form : followers) {
-        if (form && form->isMinimized())
-            form->showNormal();
+    for (const QPointer<TForm> &other : followers) {
+        if (other && other->isMinimized())
+            other->showNormal();
     }
     // The restored windows came back over the main window; it was the active one when the program went down.
-    if (MainForm()->isVisible()) {
-        MainForm()->raise();
-        MainForm()->activateWindow();
+    if (form->isVisible()) {
+        form->raise();
+        form->activateWindow();
     }
+}
+
+NativeDesktop &TApplication::Desktop() const
+{
+    return *m_desktop;
+}
+
+void TApplication::SetDesktop(std::unique_ptr<NativeDesktop> desktop)
+{
+    m_desktop = std::move(desktop);
 }
 
 void TApplication::adopt(TForm *form)

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
+class NativeDesktop;
 class TForm;
-class QWidget;
 
 // Owns the windows, runs the message loop and reports the exceptions that leave event handlers.
 class TApplication final : public QObject
@@ -56,16 +56,16 @@ public:
     // Seams: the start mode the desktop asked for, and who answers the error message box.
     void SetStartMode(StartMode mode);
     StartMode GetStartMode() const;
-#ifdef Q_OS_WIN
-    // The start mode of a shortcut's "Run" setting, from the show state the process was started with.
-    static StartMode StartModeFromShowState(unsigned showWindow);
-#endif
     void SetMessageBoxHandler(MessageBoxHandler handler);
     // The user restores a program that was started minimized.
     void Restore();
 
-    // The main window was minimized or restored: the other open windows follow it.
-    void MainWindowStateChanged(bool minimized);
+    // A window was minimized or restored. When it is the main window, the other open windows follow it;
+    // any other window minimized on its own has a task-bar entry until it is restored.
+    void WindowStateChanged(TForm *form);
+    NativeDesktop &Desktop() const;
+    // Seam: a desktop of the caller's, in place of the one the program was started on.
+    void SetDesktop(std::unique_ptr<NativeDesktop> desktop);
 
 private:
     void adopt(TForm *form);
@@ -76,7 +76,7 @@ private:
     std::vector<TForm *> m_forms;
     StartMode m_startMode = StartMode::Normal;
     MessageBoxHandler m_messageBoxHandler;
-    std::unique_ptr<QWidget> m_minimizedEntry;
+    std::unique_ptr<NativeDesktop> m_desktop;
     std::vector<QPointer<TForm>> m_minimizedWithMain;
     bool m_terminated = false;
 };

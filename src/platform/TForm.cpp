@@ -1,9 +1,9 @@
 #include "TForm.h"
 
 #include "Graphics.h"
+#include "NativeDesktop.h"
 #include "SysUtils.h"
 #include "TApplication.h"
-#include "WindowHints.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -90,8 +90,7 @@ void TForm::Show()
         // The desktop may activate a hidden window, which moves its focus on; the control that had it gets it back.
         if (m_focusWhenHidden)
             m_focusWhenHidden->setFocus(Qt::ActiveWindowFocusReason);
-        if (!isMainForm())
-            SkipTaskbar(this);
+        Application->Desktop().PrepareWindow(this, isMainForm());
         show();
     }
     if (isMinimized())
@@ -218,8 +217,14 @@ void TForm::keyPressEvent(QKeyEvent *event)
 void TForm::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMainForm())
-        Application->MainWindowStateChanged(isMinimized());
+    if (event->type() == QEvent::WindowStateChange)
+        Application->WindowStateChanged(this);
+}
+
+bool TForm::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+    return Application->Desktop().NativeMessage(this, message, result)
+        || QWidget::nativeEvent(eventType, message, result);
 }
 
 void TForm::hideEvent(QHideEvent *event)

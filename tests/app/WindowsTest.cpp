@@ -1,3 +1,4 @@
+#include "NativeDesktop.h"
 #include "ProgramWindows.h"
 #include "SysUtils.h"
 #include "TApplication.h"
@@ -21,6 +22,29 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #endif
+
+namespace {
+
+// Records which windows the program asks to give an entry of their own, and which to take it from.
+class RecordingDesktop final : public NativeDesktop
+{
+public:
+    explicit RecordingDesktop(QStringList *entries)
+        : NativeDesktop(Application)
+        , m_entries(entries)
+    {
+    }
+
+    void SetOwnEntry(QWidget *window, bool ownEntry) override
+    {
+        *m_entries << (ownEntry ? QStringLiteral("+") : QStringLiteral("-")) + window->objectName();
+    }
+
+private:
+    QStringList *m_entries;
+};
+
+} // namespace
 
 class WindowsTest final : public QObject
 {
@@ -55,6 +79,9 @@ private slots:
     void startModeFollowsStartupShowState();
 #endif
     void minimizingMainWindowMinimizesOpenWindows();
+    void windowMinimizedAloneHasEntryUntilRestored_data();
+    void windowMinimizedAloneHasEntryUntilRestored();
+    void closingMinimizedEntryEndsProgram();
     void returningLeavesPageAndWorkspaceBehind();
 
 private:
@@ -334,7 +361,7 @@ void WindowsTest::startModeFollowsStartupShowState()
 {
     QFETCH(unsigned, showWindow);
     QFETCH(TApplication::StartMode, mode);
-    QCOMPARE(TApplication::StartModeFromShowState(showWindow), mode);
+    QCOMPARE(StartModeFromShowState(showWindow), mode);
 }
 #endif
 
@@ -349,6 +376,65 @@ void WindowsTest::minimizingMainWindowMinimizesOpenWindows()
     QVERIFY(!Form2->isMinimized());
     QVERIFY(Form2->isVisible());
     QVERIFY(!Form3->isVisible());
+}
+
+void WindowsTest::windowMinimizedAloneHasEntryUntilRestored_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QStringList>("entries");
+    // A page or workspace minimized on its own keeps a way back; minimized with the main window it needs none.
+    QTest::newRow("page alone") << "min2 normal2" << QStringList{"+Form2", "-Form2"};
+    QTest::newRow("workspace alone, back through Show") << "min5 show5" << QStringList{"+Form5", "-Form5"};
+    QTest::newRow("with the main window") << "min1 normal1" << QStringList{"-Form2", "-Form5"};
+    QTest::newRow("alone, then the main window too")
+        << "min2 min1 normal1 normal2" << QStringList{"+Form2", "-Form5", "-Form2"};
+}
+
+void WindowsTest::windowMinimizedAloneHasEntryUntilRestored()
+{
+    QFETCH(QString, steps);
+    QFETCH(QStringList, entries);
+    QStringList asked;
+    Application->SetDesktop(std::make_unique<RecordingDesktop>(&asked));
+    showTaskChoice();
+    Form2->Show();
+    Form5->Show();
+    const auto form = [](QChar digit) { return Application->Forms().at(size_t(digit.digitValue() - 1)); };
+    for (const QString &step : steps.split(QLatin1Char(' '))) {
+        TForm *target = form(step.back());
+        if (step.startsWith(QLatin1String("min")))
+            target->showMinimized();
+        else if (step.startsWith(QLatin1String("normal")))
+            target->showNormal();
+        else
+            target->Show();
+    }
+    QCOMPARE(asked, entries);
+}
+
+void WindowsTest::closingMinimizedEntryEndsProgram()
+{
+    Application->SetStartMode(TApplication::StartMode::Minimized);
+    QStringList closed;
+    bool ranOn = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->windowTitle() == Application->Title()) {
+                closed << window->windowTitle();
+                window->close();
+            }
+        }
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [&] {
+        ranOn = true;
+        QCoreApplication::exit(0);
+    });
+    guard.start(10000);
+    QCOMPARE(Application->Run(), 0);
+    QCOMPARE(closed, QStringList{Application->Title()});
+    QVERIFY(!ranOn);
 }
 
 void WindowsTest::returningLeavesPageAndWorkspaceBehind()

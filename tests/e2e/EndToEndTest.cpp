@@ -305,6 +305,8 @@ void EndToEndTest::minimizedPageOrWorkspaceComesBackOnItsNextShow()
 
     m_desktop->minimize(form2);
     QVERIFY(Desktop::waitFor([&] { return !m_desktop->isMapped(form2); }));
+    // Minimized on its own, the page has an entry to come back by, until it is restored.
+    QVERIFY(Desktop::waitFor([&] { return !m_desktop->states(form2).contains(skipTaskbar); }));
     // The page's item is selected still: another page first, back, then the item again.
     m_desktop->click(form1, openItemFarRight);
     const QString form3 = windowInFront(QStringLiteral("Form3"));
@@ -314,6 +316,7 @@ void EndToEndTest::minimizedPageOrWorkspaceComesBackOnItsNextShow()
     m_desktop->click(form1, classicalItemFarRight);
     QVERIFY(Desktop::waitFor([&] { return m_desktop->inFront(pid(), form2); }));
     QVERIFY(!m_desktop->states(form2).contains(QStringLiteral("_NET_WM_STATE_HIDDEN")));
+    QVERIFY(Desktop::waitFor([&] { return m_desktop->states(form2).contains(skipTaskbar); }));
 
     m_desktop->click(form2, nextOnForm2);
     QString form5 = windowInFront(QStringLiteral("Form5"));
@@ -346,6 +349,9 @@ void EndToEndTest::minimizingTaskChoiceTakesOpenWindowsAlong()
     m_desktop->minimize(form1);
     QVERIFY(Desktop::waitFor([&] { return m_desktop->mappedTitles(pid()).isEmpty(); }));
     m_desktop->screenshot(QStringLiteral("program-minimized"));
+    // Gone with the main window, the others leave its entry the program's only one.
+    QVERIFY(m_desktop->states(form5).contains(skipTaskbar));
+    QVERIFY(!m_desktop->states(form1).contains(skipTaskbar));
     m_desktop->activate(form1);
     QVERIFY(Desktop::waitFor([&] { return m_desktop->mappedTitles(pid()) == open; }));
     QVERIFY(Desktop::waitFor([&] { return m_desktop->inFront(pid(), form1); }));

@@ -1,0 +1,151 @@
+#include "Desktop.h"
+#include "TestMain.h"
+
+#include <QDir>
+#include <QProcess>
+
+#include <algorithm>
+
+namespace {
+
+// One thing the user does, and the window it brings in front.
+struct Step
+{
+    const char *name;
+    const char *on;
+    const char *shows;
+    QPoint click;
+    // Keys pressed after the click, or on the window when there is none; then a text typed.
+    const char *keys = nullptr;
+    const char *text = nullptr;
+};
+
+// Every window, each workspace after a calculation, and the error message box. Control places are client
+// pixels from the windows' tables of controls.
+const Step steps[] = {
+    {"task-choice", "Form8", "Form1", {}, "space"},
+    {"classical-page", "Form1", "Form2", {8 + 8 + 600, 32 + 24 + 66}},
+    {"classical-workspace", "Form2", "Form5", {1040 + 48, 544 + 16}},
+    {"classical-sized", "Form5", "Form5", {296 + 20, 80 + 11}, "ctrl+a", "4"},
+    {"classical-filled", "Form5", "Form5", {480 + 56, 192 + 20}},
+    {"classical-calculated", "Form5", "Form5", {480 + 56, 256 + 20}},
+    {"classical-cleared", "Form5", "Form5", {520 + 68, 552 + 20}},
+    {"message-box", "Form5", "assignment", {480 + 56, 256 + 20}},
+    {"message-box-answered", "assignment", "Form5", {}, "Return"},
+    {"task-choice-again", "Form5", "Form1", {688 + 188, 552 + 20}},
+    {"open-page", "Form1", "Form3", {8 + 8 + 600, 32 + 156 + 66}},
+    {"open-workspace", "Form3", "Form6", {1056 + 40, 568 + 16}},
+    {"open-sized", "Form6", "Form6", {208 + 20, 72 + 11}, "ctrl+a", "4"},
+    {"open-filled", "Form6", "Form6", {504 + 52, 240 + 16}},
+    {"open-calculated", "Form6", "Form6", {504 + 52, 288 + 20}},
+    {"task-choice-from-open", "Form6", "Form1", {688 + 164, 576 + 16}},
+    {"prohibitions-page", "Form1", "Form4", {8 + 8 + 600, 32 + 288 + 66}},
+    {"prohibitions-workspace", "Form4", "Form7", {1008 + 56, 568 + 16}},
+    {"prohibitions-sized", "Form7", "Form7", {192 + 20, 72 + 11}, "ctrl+a", "4"},
+    {"prohibitions-filled", "Form7", "Form7", {224 + 52, 552 + 20}},
+    {"prohibitions-calculated", "Form7", "Form7", {344 + 60, 552 + 20}},
+};
+
+// A window that is only partly drawn leaves the rest of its X window black: its right and bottom edges.
+bool paintedToEdges(const Desktop &desktop, const QString &id, QString *why)
+{
+    // Of a window that reaches past the screen (Form6 and Form7 do, at their designed places), the part on it.
+    const QRect client = desktop.clientGeometry(id);
+    const QRect onScreen = client.intersected(QRect(0, 0, 1600, 1000)).translated(-client.topLeft());
+    const QRect edges[] = {{onScreen.right() - 3, onScreen.top(), 4, onScreen.height()},
+                           {onScreen.left(), onScreen.bottom() - 3, onScreen.width(), 4}};
+    for (const QRect &edge : edges) {
+        const QByteArray rgb = desktop.pixels(id, edge);
+        // Eight or sixteen bits a sample, as ImageMagick's build gives them; black is all bits clear.
+        const qsizetype pixels = qsizetype(edge.width()) * edge.height();
+        const qsizetype bytes = pixels > 0 ? rgb.size() / pixels : 0;
+        if ((bytes != 3 && bytes != 6) || rgb.size() != pixels * bytes) {
+            *why = QStringLiteral("could not read the pixels of %1").arg(id);
+            return false;
+        }
+        qsizetype black = 0;
+        for (qsizetype at = 0; at < rgb.size(); at += bytes)
+            black += std::all_of(rgb.begin() + at, rgb.begin() + at + bytes, [](char c) { return c == 0; });
+        if (black * 2 > pixels) {
+            *why = QStringLiteral("%1 of %2 pixels black along the edge at %3, %4")
+                       .arg(black)
+                       .arg(pixels)
+                       .arg(edge.x())
+                       .arg(edge.y());
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// Every window of the program on a real screen, photographed, and drawn to its edges as the screen shows it.
+class ScreensTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyWindowIsPaintedToItsEdges();
+};
+
+void ScreensTest::everyWindowIsPaintedToItsEdges()
+{
+    // A run of its own (a busy machine's, say) may keep its pictures apart.
+    const QString folder = qEnvironmentVariable("ASSIGNMENT_SHOT_FOLDER", QStringLiteral(SHOT_FOLDER));
+    QDir(folder).removeRecursively();
+    Desktop desktop(folder);
+    const QString why = desktop.start();
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+
+    QProcess program;
+    program.setProcessEnvironment(desktop.environment());
+    program.start(QStringLiteral(PROGRAM_FILE), {});
+    QVERIFY(program.waitForStarted(10000));
+    const qint64 pid = program.processId();
+
+    QString splash;
+    QVERIFY(Desktop::waitFor([&] { return !(splash = desktop.mappedWindow(pid, QStringLiteral("Form8"))).isEmpty(); },
+                             60000));
+    // What a slow machine leaves unpainted stays so: the picture is taken once the window has had its time.
+    QTest::qWait(2000);
+    desktop.screenshot(QStringLiteral("splash"));
+    QString unpainted;
+    QVERIFY2(paintedToEdges(desktop, splash, &unpainted), qPrintable(QStringLiteral("splash: ") + unpainted));
+
+    for (const Step &step : steps) {
+        const QString on = desktop.mappedWindow(pid, QString::fromLatin1(step.on));
+        QVERIFY2(!on.isEmpty(), step.name);
+        if (step.click.isNull() && desktop.activeWindow() != on)
+            desktop.activate(on);
+        else
+            desktop.click(on, step.click);
+        if (step.keys)
+            desktop.key(QString::fromLatin1(step.keys));
+        if (step.text)
+            desktop.type(QString::fromLatin1(step.text));
+        QString shown;
+        const bool inFront = Desktop::waitFor([&] {
+            shown = desktop.mappedWindow(pid, QString::fromLatin1(step.shows));
+            return !shown.isEmpty() && desktop.inFront(pid, shown);
+        });
+        if (!inFront)
+            desktop.screenshot(QStringLiteral("%1-not-in-front").arg(QString::fromLatin1(step.name)));
+        QVERIFY2(inFront,
+                 qPrintable(QStringLiteral("%1: %2 is not in front of %3")
+                                .arg(QString::fromLatin1(step.name), QString::fromLatin1(step.shows),
+                                     desktop.mappedTitles(pid).join(QLatin1String(", ")))));
+        QTest::qWait(1500);
+        desktop.screenshot(QString::fromLatin1(step.name));
+        QVERIFY2(paintedToEdges(desktop, shown, &unpainted),
+                 qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(step.name), unpainted)));
+    }
+
+    desktop.activate(desktop.mappedWindow(pid, QStringLiteral("Form1")));
+    desktop.key(QStringLiteral("alt+F4"));
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitCode(), 0);
+}
+
+ASSIGNMENT_TEST_MAIN(ScreensTest)
+#include "ScreensTest.moc"

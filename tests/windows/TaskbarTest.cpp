@@ -1,0 +1,220 @@
+#include "ProgramWindows.h"
+#include "TApplication.h"
+#include "TForm.h"
+#include "TestMain.h"
+#include "TopLevelWindows.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit5.h"
+#include "Unit8.h"
+
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const QString title = QStringLiteral("assignment");
+
+HWND handleOf(QWidget *window)
+{
+    return reinterpret_cast<HWND>(window->winId());
+}
+
+// What the user's title-bar buttons and the task bar send a window.
+void command(HWND window, WPARAM which)
+{
+    SendMessageW(window, WM_SYSCOMMAND, which, 0);
+}
+
+} // namespace
+
+// The program's windows on Windows' own platform, with the task bar's rule for which windows get a button.
+class TaskbarTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void splashHasNoButtonOfItsOwn();
+    void programHasOneButton_data();
+    void programHasOneButton();
+    void minimizingMainWindowMinimizesProgram();
+    void startedMinimizedProgramIsItsButtonOnly_data();
+    void startedMinimizedProgramIsItsButtonOnly();
+
+private:
+    DWORD process() const;
+    HWND applicationWindow() const;
+
+    std::unique_ptr<ProgramWindows> m_windows;
+};
+
+void TaskbarTest::initTestCase()
+{
+    // Offscreen windows are no Windows windows: the rule is Windows' own.
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("windows"));
+}
+
+void TaskbarTest::init()
+{
+    m_windows = std::make_unique<ProgramWindows>(QStringLiteral("C:/Program Files/assignment/assignment.exe"));
+}
+
+void TaskbarTest::cleanup()
+{
+    m_windows.reset();
+}
+
+DWORD TaskbarTest::process() const
+{
+    return GetCurrentProcessId();
+}
+
+HWND TaskbarTest::applicationWindow() const
+{
+    return windowTitled(process(), title);
+}
+
+void TaskbarTest::splashHasNoButtonOfItsOwn()
+{
+    QStringList during;
+    QStringList visible;
+    QTimer::singleShot(100, [&] {
+        during = buttons(process());
+        visible = visibleTitles(process());
+        Form8->Close();
+    });
+    Form1->Show();
+    QCOMPARE(visible, (QStringList{"Form8", title}));
+    QCOMPARE(during, QStringList{title});
+}
+
+void TaskbarTest::programHasOneButton_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("expected");
+    // clang-format off
+    QTest::newRow("task choice") << QStringList{} << QStringList{title};
+    QTest::newRow("a page") << QStringList{"page"} << QStringList{title};
+    QTest::newRow("a workspace") << QStringList{"page", "workspace"} << QStringList{title};
+    QTest::newRow("workspace minimized alone") << QStringList{"page", "workspace", "minimize workspace"}
+                                               << QStringList{"Form5", title};
+    QTest::newRow("page minimized alone") << QStringList{"page", "minimize page"} << QStringList{"Form2", title};
+    QTest::newRow("workspace restored") << QStringList{"page", "workspace", "minimize workspace", "restore workspace"}
+                                        << QStringList{title};
+    QTest::newRow("page shown again") << QStringList{"page", "minimize page", "show page"} << QStringList{title};
+    QTest::newRow("error message box") << QStringList{"page", "workspace", "message box"} << QStringList{title};
+    // clang-format on
+}
+
+void TaskbarTest::programHasOneButton()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
+    Application->SetMessageBoxHandler(nullptr);
+    showTaskChoice();
+    QStringList withBox;
+    for (const QString &step : steps) {
+        if (step == QLatin1String("page"))
+            Form1->rg1->Item(0)->click();
+        else if (step == QLatin1String("workspace"))
+            Form2->btn1->click();
+        else if (step == QLatin1String("minimize workspace"))
+            command(handleOf(Form5), SC_MINIMIZE);
+        else if (step == QLatin1String("restore workspace"))
+            command(handleOf(Form5), SC_RESTORE);
+        else if (step == QLatin1String("minimize page"))
+            command(handleOf(Form2), SC_MINIMIZE);
+        else if (step == QLatin1String("show page"))
+            Form2->Show();
+        else if (step == QLatin1String("message box")) {
+            // The box is modal: looked at from a timer inside its loop, then answered.
+            QTimer::singleShot(300, [&] {
+                withBox = buttons(process());
+                for (QWidget *window : QApplication::topLevelWidgets()) {
+                    if (auto *box = qobject_cast<QMessageBox *>(window))
+                        box->done(QMessageBox::Ok);
+                }
+            });
+            Application->ShowException(QStringLiteral("'x' is not a valid integer value"));
+        }
+    }
+    if (!withBox.isEmpty())
+        QCOMPARE(withBox, expected);
+    // The entry of a window minimized alone comes and goes after the state change that asks for it.
+    QTest::qWait(200);
+    QTRY_COMPARE(buttons(process()), expected);
+}
+
+void TaskbarTest::minimizingMainWindowMinimizesProgram()
+{
+    showTaskChoice();
+    Form2->Show();
+    Form5->Show();
+    Form1->Show();
+    const QStringList open = {"Form1", "Form2", "Form5", title};
+    QTRY_COMPARE(visibleTitles(process()), open);
+
+    command(handleOf(Form1), SC_MINIMIZE);
+    QTRY_COMPARE(visibleTitles(process()), QStringList{title});
+    QVERIFY(IsIconic(applicationWindow()));
+    QCOMPARE(buttons(process()), QStringList{title});
+    // The windows are as they were, only off the screen.
+    QVERIFY(Form2->isVisible());
+    QVERIFY(!Form1->isMinimized());
+
+    command(applicationWindow(), SC_RESTORE);
+    QTRY_COMPARE(visibleTitles(process()), open);
+    QVERIFY(!IsIconic(applicationWindow()));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form1));
+    QCOMPARE(buttons(process()), QStringList{title});
+}
+
+void TaskbarTest::startedMinimizedProgramIsItsButtonOnly_data()
+{
+    QTest::addColumn<WPARAM>("command");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("closed") << WPARAM(SC_CLOSE) << QStringList{};
+    QTest::newRow("restored") << WPARAM(SC_RESTORE) << QStringList{"Form8", title};
+}
+
+void TaskbarTest::startedMinimizedProgramIsItsButtonOnly()
+{
+    QFETCH(WPARAM, command);
+    QFETCH(QStringList, after);
+    Application->SetStartMode(TApplication::StartMode::Minimized);
+    QStringList atStart;
+    QStringList afterCommand;
+    bool iconic = false;
+    // Timers bound to the case, so that none fires in a later one.
+    QObject context;
+    QTimer::singleShot(100, &context, [&] {
+        atStart = visibleTitles(process());
+        iconic = IsIconic(applicationWindow());
+        // Posted, as the task bar sends it: the splash's own loop takes it when it is restored.
+        PostMessageW(applicationWindow(), WM_SYSCOMMAND, command, 0);
+        QTimer::singleShot(500, &context, [&] {
+            afterCommand = visibleTitles(process());
+            Form1->Close();
+        });
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(15000);
+    QCOMPARE(Application->Run(), 0);
+    QVERIFY(guard.isActive());
+    QCOMPARE(atStart, QStringList{title});
+    QVERIFY(iconic);
+    if (!after.isEmpty())
+        QCOMPARE(afterCommand, after);
+}
+
+ASSIGNMENT_TEST_MAIN(TaskbarTest)
+#include "TaskbarTest.moc"

@@ -1,0 +1,68 @@
+#include "TopLevelWindows.h"
+
+namespace {
+
+struct Walk
+{
+    DWORD process;
+    std::vector<TopLevelWindow> *windows;
+};
+
+BOOL CALLBACK visit(HWND handle, LPARAM data)
+{
+    auto *walk = reinterpret_cast<Walk *>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(handle, &owner);
+    if (owner != walk->process)
+        return TRUE;
+    wchar_t title[256] = {};
+    GetWindowTextW(handle, title, 256);
+    const LONG_PTR style = GetWindowLongPtrW(handle, GWL_EXSTYLE);
+    const bool visible = IsWindowVisible(handle);
+    const bool asks = style & WS_EX_APPWINDOW;
+    const bool unowned = GetWindow(handle, GW_OWNER) == nullptr && !(style & WS_EX_TOOLWINDOW);
+    walk->windows->push_back({handle, QString::fromWCharArray(title), visible, bool(IsIconic(handle)),
+                              bool(IsZoomed(handle)), visible && (asks || unowned)});
+    return TRUE;
+}
+
+} // namespace
+
+std::vector<TopLevelWindow> topLevelWindows(DWORD process)
+{
+    std::vector<TopLevelWindow> windows;
+    Walk walk{process, &windows};
+    EnumWindows(visit, reinterpret_cast<LPARAM>(&walk));
+    return windows;
+}
+
+QStringList buttons(DWORD process)
+{
+    QStringList titles;
+    for (const TopLevelWindow &window : topLevelWindows(process)) {
+        if (window.button)
+            titles << window.title;
+    }
+    titles.sort();
+    return titles;
+}
+
+QStringList visibleTitles(DWORD process)
+{
+    QStringList titles;
+    for (const TopLevelWindow &window : topLevelWindows(process)) {
+        if (window.visible)
+            titles << window.title;
+    }
+    titles.sort();
+    return titles;
+}
+
+HWND windowTitled(DWORD process, const QString &title)
+{
+    for (const TopLevelWindow &window : topLevelWindows(process)) {
+        if (window.title == title)
+            return window.handle;
+    }
+    return nullptr;
+}
