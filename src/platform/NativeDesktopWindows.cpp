@@ -76,12 +76,18 @@ public:
         });
     }
 
+    // A form is owned by the application window; a message box by the window it comes over, which Windows
+    // activates again when the box goes.
     void PrepareWindow(QWidget *window, bool) override
     {
         showButton(SW_SHOWNOACTIVATE);
         handleOf(window);
-        if (window->windowHandle()->transientParent() != &m_window)
-            window->windowHandle()->setTransientParent(&m_window);
+        QWindow *owner = &m_window;
+        QWidget *active = QApplication::activeWindow();
+        if (!qobject_cast<TForm *>(window) && active && active != window && active->windowHandle())
+            owner = active->windowHandle();
+        if (window->windowHandle()->transientParent() != owner)
+            window->windowHandle()->setTransientParent(owner);
     }
 
     // Owned windows get a button of their own only by asking for it; the task bar reads the style when a

@@ -26,7 +26,8 @@ void ProgramTest::closingMainWindowEndsProgramWithExitCodeZero()
     QVERIFY(program.waitForStarted(5000));
     const qint64 pid = program.processId();
 
-    QVERIFY(Desktop::waitFor([&] { return !desktop.mappedWindow(pid, QStringLiteral("Form8")).isEmpty(); }));
+    // Wine may take long to start a program for the first time from its folder.
+    QVERIFY(Desktop::waitFor([&] { return !desktop.mappedWindow(pid, QStringLiteral("Form8")).isEmpty(); }, 60000));
     QVERIFY(desktop.mappedWindow(pid, QStringLiteral("Form1")).isEmpty());
     desktop.key(QStringLiteral("space"));
     QString form1;

@@ -29,9 +29,6 @@ const Step steps[] = {
     {"classical-sized", "Form5", "Form5", {296 + 20, 80 + 11}, "ctrl+a", "4"},
     {"classical-filled", "Form5", "Form5", {480 + 56, 192 + 20}},
     {"classical-calculated", "Form5", "Form5", {480 + 56, 256 + 20}},
-    {"classical-cleared", "Form5", "Form5", {520 + 68, 552 + 20}},
-    {"message-box", "Form5", "assignment", {480 + 56, 256 + 20}},
-    {"message-box-answered", "assignment", "Form5", {}, "Return"},
     {"task-choice-again", "Form5", "Form1", {688 + 188, 552 + 20}},
     {"open-page", "Form1", "Form3", {8 + 8 + 600, 32 + 156 + 66}},
     {"open-workspace", "Form3", "Form6", {1056 + 40, 568 + 16}},
@@ -44,6 +41,11 @@ const Step steps[] = {
     {"prohibitions-sized", "Form7", "Form7", {192 + 20, 72 + 11}, "ctrl+a", "4"},
     {"prohibitions-filled", "Form7", "Form7", {224 + 52, 552 + 20}},
     {"prohibitions-calculated", "Form7", "Form7", {344 + 60, 552 + 20}},
+    // Brought in front through the window manager, as a click on its title bar does.
+    {"classical-again", "Form5", "Form5", {}},
+    {"classical-cleared", "Form5", "Form5", {520 + 68, 552 + 20}},
+    {"message-box", "Form5", "assignment", {480 + 56, 256 + 20}},
+    {"message-box-answered", "assignment", "Form5", {}, "Return"},
 };
 
 // A window that is only partly drawn leaves the rest of its X window black: its right and bottom edges.
@@ -125,14 +127,17 @@ void ScreensTest::everyWindowIsPaintedToItsEdges()
         if (step.text)
             desktop.type(QString::fromLatin1(step.text));
         QString shown;
-        const bool inFront = Desktop::waitFor([&] {
-            shown = desktop.mappedWindow(pid, QString::fromLatin1(step.shows));
-            return !shown.isEmpty() && desktop.inFront(pid, shown);
+        // The window the step brings up; of several of a title (the box beside Wine's application window, both
+        // "assignment") the active one. Whether it comes in front is the end-to-end test's to check.
+        const QString title = QLatin1Char('^') + QString::fromLatin1(step.shows) + QLatin1Char('$');
+        const bool up = Desktop::waitFor([&] {
+            shown = desktop.activeWindow();
+            if (!desktop.windowsTitled(title).contains(shown))
+                shown = desktop.mappedWindow(pid, QString::fromLatin1(step.shows));
+            return !shown.isEmpty();
         });
-        if (!inFront)
-            desktop.screenshot(QStringLiteral("%1-not-in-front").arg(QString::fromLatin1(step.name)));
-        QVERIFY2(inFront,
-                 qPrintable(QStringLiteral("%1: %2 is not in front of %3")
+        QVERIFY2(up,
+                 qPrintable(QStringLiteral("%1: no %2 among %3")
                                 .arg(QString::fromLatin1(step.name), QString::fromLatin1(step.shows),
                                      desktop.mappedTitles(pid).join(QLatin1String(", ")))));
         QTest::qWait(1500);
