@@ -2,7 +2,6 @@
 
 #include "Graphics.h"
 #include "MatrixGrid.h"
-#include "SysUtils.h"
 #include "Unit1.h"
 #include "WorkspaceControls.h"
 
@@ -13,47 +12,7 @@ TForm5 *Form5 = nullptr;
 
 namespace {
 
-// Stops at the first cell that is not an integer text; the costs read before it stay stored.
-void loadCosts(const TStringGrid *grid, int rows, int cols)
-{
-    for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= cols; ++c)
-            CostMatrix[r][c] = StrToInt(grid->Cells(c, r));
-    }
-}
-
-void resetAssignment(int rows, int cols)
-{
-    for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= cols; ++c)
-            AssignmentMatrix[r][c] = 0;
-    }
-}
-
-CostTable storedCosts(int rows, int cols)
-{
-    CostTable table{rows, cols, {}};
-    table.cost.reserve(size_t(rows) * size_t(cols));
-    for (int r = 1; r <= rows; ++r)
-        table.cost.insert(table.cost.end(), &CostMatrix[r][1], &CostMatrix[r][1] + cols);
-    return table;
-}
-
-void storeAssignment(const assignment::Solution &solution)
-{
-    for (size_t r = 0; r < solution.columnOfRow.size(); ++r) {
-        if (solution.columnOfRow[r] >= 0)
-            AssignmentMatrix[r + 1][solution.columnOfRow[r] + 1] = 1;
-    }
-}
-
-void showAssignment(TStringGrid *grid, int rows, int cols)
-{
-    for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= cols; ++c)
-            grid->SetCell(c, r, IntToStr(AssignmentMatrix[r][c]));
-    }
-}
+const ClassicalStores stores{CostMatrix, AssignmentMatrix};
 
 } // namespace
 
@@ -133,19 +92,5 @@ void TForm5::btn1Click(TObject *)
 
 void TForm5::Calculate()
 {
-    const int rows = strngrd1->RowCount() - 1;
-    const int cols = strngrd1->ColCount() - 1;
-    optimum.Hide();
-    // The stores end at index 500; a larger grid is refused before anything is read or written.
-    CheckProblemSize(strngrd1);
-
-    loadCosts(strngrd1, rows, cols);
-    const assignment::Solution solution = SolveAssignment(solver, storedCosts(rows, cols));
-    resetAssignment(rows, cols);
-    storeAssignment(solution);
-    edt1->setText(QString());
-    showAssignment(strngrd2, rows, cols);
-    optimum.Show(strngrd1, strngrd2, solution);
-    if (rows > 0 && cols > 0)
-        ShowObjective(edt1, solution);
+    RunCalculation({strngrd1, nullptr, strngrd2, edt1}, solver, optimum, &stores);
 }

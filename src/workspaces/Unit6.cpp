@@ -1,9 +1,7 @@
 #include "Unit6.h"
 
-#include "Calculation.h"
 #include "Graphics.h"
 #include "MatrixGrid.h"
-#include "SysUtils.h"
 #include "Unit1.h"
 #include "WorkspaceControls.h"
 
@@ -78,13 +76,5 @@ void TForm6::se2Change(TObject *)
 
 void TForm6::btn1Click(TObject *)
 {
-    optimum.Hide();
-    CheckProblemSize(strngrd1);
-    const CostTable costs = ReadCosts(strngrd1);
-    if (costs.rows == 0 || costs.cols == 0)
-        return;
-    const assignment::Solution solution = SolveAssignment(solver, costs);
-    ShowAssignment(strngrd2, solution, costs.rows, costs.cols);
-    optimum.Show(strngrd1, strngrd2, solution);
-    ShowObjective(edt1, solution);
+    RunCalculation({strngrd1, nullptr, strngrd2, edt1}, solver, optimum);
 }

@@ -1,9 +1,7 @@
 #include "Unit7.h"
 
-#include "Calculation.h"
 #include "Graphics.h"
 #include "MatrixGrid.h"
-#include "SysUtils.h"
 #include "Unit1.h"
 #include "WorkspaceControls.h"
 
@@ -89,18 +87,7 @@ void TForm7::se2Change(TObject *)
 
 void TForm7::btn1Click(TObject *)
 {
-    optimum.Hide();
-    CheckProblemSize(strngrd1);
-    const CostTable costs = ReadCosts(strngrd1);
-    if (costs.rows == 0 || costs.cols == 0)
-        return;
-    const assignment::Solution solution =
-        SolveAssignment(solver, costs, ReadProhibitions(strngrd2, costs.rows, costs.cols));
-    if (!solution.feasible)
-        throw Exception(QStringLiteral("Допустимого назначения не существует: запреты не позволяют назначить всех."));
-    ShowAssignment(strngrd3, solution, costs.rows, costs.cols);
-    optimum.Show(strngrd1, strngrd3, solution);
-    ShowObjective(edt1, solution);
+    RunCalculation({strngrd1, strngrd2, strngrd3, edt1}, solver, optimum);
 }
 
 void TForm7::strngrd2DblClick(TObject *)
