@@ -31,6 +31,15 @@ QStringList ProgramWindows::messages() const
     return shown;
 }
 
+TForm *formNamed(const QString &name)
+{
+    for (TForm *form : Application->Forms()) {
+        if (form->objectName() == name)
+            return form;
+    }
+    return nullptr;
+}
+
 void showTaskChoice()
 {
     QTimer::singleShot(0, [] { Form8->Close(); });

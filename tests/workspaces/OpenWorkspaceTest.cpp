@@ -1,3 +1,4 @@
+#include "ProgramWindows.h"
 #include "TestMain.h"
 #include "Unit6.h"
 #include "WorkspaceFixture.h"

@@ -1,4 +1,5 @@
 #include "Calculation.h"
+#include "ProgramWindows.h"
 #include "TApplication.h"
 #include "TestMain.h"
 #include "Unit5.h"
@@ -221,7 +222,7 @@ void OptimumHighlightTest::everyChangeRemovesTheHighlight()
     } else if (change == QLatin1String("jobs")) {
         typeSize(w.jobs, QStringLiteral("2"));
     } else if (change == QLatin1String("edited cell")) {
-        typeIntoCell(w.costs, 3, 3, QStringLiteral("7"));
+        QVERIFY(typeIntoCell(w.costs, 3, 3, QStringLiteral("7")));
         // Moving on commits the edit.
         clickCell(w.costs, 1, 1);
         QCOMPARE(w.costs->Cells(3, 3), QStringLiteral("7"));

@@ -1,3 +1,4 @@
+#include "ProgramWindows.h"
 #include "TApplication.h"
 #include "TestMain.h"
 #include "Unit7.h"
