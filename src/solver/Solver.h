@@ -40,6 +40,8 @@ private:
     std::int64_t buildColumns(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden,
                               std::size_t allowed);
     std::int64_t measureColumns(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden);
+    template <typename Visit>
+    std::int64_t scanColumns(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, Visit visit);
     template <typename Cost>
     bool solveAs(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, std::int64_t &spread,
                  Solution &solution);

@@ -1,5 +1,7 @@
 #include "SparseCore.h"
 
+#include "Phases.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -44,24 +46,7 @@ bool SparseCore::run(int n, int m, const SparseRows &rows)
     m_predEntry.resize(m);
     m_place.assign(m, -1);
     m_freeRows.clear();
-
-    if (n == m) {
-        if (!reduceColumns(rows))
-            return false;
-        transferReductions(rows);
-    } else {
-        for (int i = 0; i < n; ++i)
-            m_freeRows.push_back(i);
-    }
-
-    std::int64_t budget = 128 * static_cast<std::int64_t>(n);
-    for (int pass = 0; pass < 2 && !m_freeRows.empty(); ++pass)
-        reduceFreeRows(rows, budget);
-    for (int i : m_freeRows) {
-        if (!augment(rows, i))
-            return false;
-    }
-    return true;
+    return runPhases(*this, rows, n, m);
 }
 
 void SparseCore::assign(int row, int column, int entry)
