@@ -253,11 +253,18 @@ QColor StringGridModel::color(int column, int row) const
     return m_colors.value(cellKey(column, row));
 }
 
-void StringGridModel::clearColors()
+void StringGridModel::clearRowColors(int first, int last)
 {
-    for (auto it = m_colors.cbegin(); it != m_colors.cend(); ++it)
-        noteChanged(int(it.key() & 0xffffffffu), int(it.key() >> 32), int(it.key() & 0xffffffffu));
-    m_colors.clear();
+    for (auto it = m_colors.begin(); it != m_colors.end();) {
+        const int column = int(it.key() & 0xffffffffu);
+        const int row = int(it.key() >> 32);
+        if (row < first || row > last) {
+            ++it;
+            continue;
+        }
+        noteChanged(column, row, column);
+        it = m_colors.erase(it);
+    }
 }
 
 void StringGridModel::noteChanged(int column, int row, int lastColumn)

@@ -39,7 +39,8 @@ public:
     // A cell's own background; the invalid colour gives it the grid's again.
     void setColor(int column, int row, const QColor &color);
     QColor color(int column, int row) const;
-    void clearColors();
+    // The backgrounds of every cell of rows first .. last, in every column.
+    void clearRowColors(int first, int last);
 
 signals:
     // The cell editor has written a new text into the cell.

@@ -62,8 +62,8 @@ void TForm7::btn2Click(TObject *)
     optimum.Hide();
     ClearRows(strngrd1);
     ClearRows(strngrd2);
-    // No pair is prohibited any more.
-    strngrd1->ClearCellColors();
+    // The prohibitions of the cleared rows are gone, with their shading; those of rows beyond the count stay.
+    strngrd1->ClearRowColors(1, strngrd2->RowCount() - 1);
     ClearRows(strngrd3);
 }
 
