@@ -33,10 +33,6 @@ TForm2::TForm2()
     btn2->SetLayout(blGlyphLeft);
     btn2->SetCancel(true);
     btn2->OnClick = [this](TObject *sender) { btn2Click(sender); };
-
-    setTabOrder(mmo1, mmo2);
-    setTabOrder(mmo2, btn1);
-    setTabOrder(btn1, btn2);
 }
 
 void TForm2::btn2Click(TObject *)

@@ -32,10 +32,6 @@ TForm4::TForm4()
                         QStringLiteral(":/glyphs/back.bmp"));
     btn2->SetLayout(blGlyphLeft);
     btn2->OnClick = [this](TObject *sender) { btn2Click(sender); };
-
-    setTabOrder(mmo1, mmo2);
-    setTabOrder(mmo2, btn1);
-    setTabOrder(btn1, btn2);
 }
 
 void TForm4::btn2Click(TObject *)

@@ -148,11 +148,6 @@ void StringGridModel::setEditable(bool editable)
         emit dataChanged(index(0, 0), index(m_rowCount - 1, m_columnCount - 1), {});
 }
 
-bool StringGridModel::editable() const
-{
-    return m_editable;
-}
-
 const StringGridModel::Row *StringGridModel::findRow(int row) const
 {
     const auto it = std::lower_bound(m_rows.begin(), m_rows.end(), row,

@@ -42,13 +42,6 @@ void *mapHuge(std::size_t bytes)
 
 } // namespace
 
-WorkBuffer::WorkBuffer(const WorkBuffer &) { }
-
-WorkBuffer &WorkBuffer::operator=(const WorkBuffer &)
-{
-    return *this;
-}
-
 WorkBuffer::WorkBuffer(WorkBuffer &&other) noexcept
     : m_data(std::exchange(other.m_data, nullptr))
     , m_capacity(std::exchange(other.m_capacity, 0))
