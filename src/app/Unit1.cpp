@@ -20,7 +20,7 @@ TForm1::TForm1()
                    QStringLiteral("Открытая задача о назначениях с запретами")});
     rg1->OnClick = [this](TObject *sender) { rg1Click(sender); };
 
-    btn1 = createButton(Client(), "btn1", {872, 416, 169, 49}, QStringLiteral("Выход"));
+    btn1 = CreateButton(Client(), "btn1", {872, 416, 169, 49}, QStringLiteral("Выход"));
     btn1->OnClick = [this](TObject *sender) { btn1Click(sender); };
 }
 

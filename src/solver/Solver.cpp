@@ -189,7 +189,7 @@ Solution Solver::solve(int rows, int cols, const std::int64_t *cost, const std::
         return solution;
     }
 
-    if (m_form != Form::dense && solveSparse(rows, cols, cost, forbidden, solution))
+    if (m_form != Form::Dense && solveSparse(rows, cols, cost, forbidden, solution))
         return solution;
 
     // Each attempt gives up as soon as a row spreads wider than its type holds, and says how wide.
@@ -231,12 +231,12 @@ bool Solver::solveSparse(int rows, int cols, const std::int64_t *cost, const std
     const std::size_t allowed = forbidden ? allowedCount(forbidden, cells) : cells;
     if (allowed >= static_cast<std::size_t>(std::numeric_limits<int>::max()))
         return false;
-    if (m_form == Form::automatic && allowed * sparseShareDivisor > cells)
+    if (m_form == Form::Automatic && allowed * sparseShareDivisor > cells)
         return false;
 
     const std::int64_t spread = rows <= cols ? buildRows(rows, cols, cost, forbidden, allowed)
                                              : buildColumns(rows, cols, cost, forbidden, allowed);
-    if (m_form == Form::automatic && spread <= widestSpread<std::uint8_t>()
+    if (m_form == Form::Automatic && spread <= widestSpread<std::uint8_t>()
         && allowed * narrowSparseShareDivisor > cells)
         return false;
     const detail::SparseRows pairs{m_start.data(), m_column.data<int>(), m_sparseCost.data<std::int64_t>()};

@@ -18,10 +18,10 @@ class Solver final
 {
 public:
     // The form of the matrix the search runs on: the whole matrix, or only its allowed pairs, which
-    // pays when most pairs are forbidden. automatic chooses from the share of allowed pairs and the
+    // pays when most pairs are forbidden. Automatic chooses from the share of allowed pairs and the
     // spread of the costs. Every form gives an optimal assignment; on ties they may choose different
     // ones.
-    enum class Form { automatic, dense, sparse };
+    enum class Form { Automatic, Dense, Sparse };
 
     void setForm(Form form);
 
@@ -50,7 +50,7 @@ private:
     void collect(int rows, int cols, const std::int64_t *cost, const std::vector<int> &columnOfRow,
                  const std::vector<std::int64_t> &v, Solution &solution) const;
 
-    Form m_form = Form::automatic;
+    Form m_form = Form::Automatic;
     detail::LapCore m_core;
     detail::SparseCore m_sparseCore;
     // The matrix as the dense core sees it, in the narrowest type that holds every row's spread of costs.

@@ -20,13 +20,13 @@ TForm5::TForm5()
 {
     SetWindow(QStringLiteral("Form5"), 192, 124, 1160, 667);
 
-    lbl1 = createLabel(Client(), "lbl1", {0, 48, 358, 23}, QStringLiteral("Классическая задача о назначениях"),
+    lbl1 = CreateLabel(Client(), "lbl1", {0, 48, 358, 23}, QStringLiteral("Классическая задача о назначениях"),
                        Tahoma(19, fsBold));
     lbl2 =
-        createLabel(Client(), "lbl2", {8, 80, 245, 19}, QStringLiteral("Число кандидатов/рабочих мест:"), Tahoma(16));
-    lbl3 = createLabel(Client(), "lbl3", {8, 112, 122, 19}, QStringLiteral("Матрица затрат:"), Tahoma(16));
-    lbl4 = createLabel(Client(), "lbl4", {608, 112, 188, 19}, QStringLiteral("Оптимальное назначение"), Tahoma(16));
-    lbl5 = createLabel(Client(), "lbl5", {608, 72, 203, 19}, QStringLiteral("Значение целевой функции"), Tahoma(16));
+        CreateLabel(Client(), "lbl2", {8, 80, 245, 19}, QStringLiteral("Число кандидатов/рабочих мест:"), Tahoma(16));
+    lbl3 = CreateLabel(Client(), "lbl3", {8, 112, 122, 19}, QStringLiteral("Матрица затрат:"), Tahoma(16));
+    lbl4 = CreateLabel(Client(), "lbl4", {608, 112, 188, 19}, QStringLiteral("Оптимальное назначение"), Tahoma(16));
+    lbl5 = CreateLabel(Client(), "lbl5", {608, 72, 203, 19}, QStringLiteral("Значение целевой функции"), Tahoma(16));
 
     se1 = createSizeEdit(Client(), "se1", {296, 80, 89, 22});
     se1->OnChange = [this](TObject *sender) { se1Change(sender); };

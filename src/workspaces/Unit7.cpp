@@ -11,14 +11,14 @@ TForm7::TForm7()
 {
     SetWindow(QStringLiteral("Form7"), 225, 329, 1279, 667);
 
-    lbl1 = createLabel(Client(), "lbl1", {8, 32, 344, 23}, QStringLiteral("Задача о назначениях с запретами"),
+    lbl1 = CreateLabel(Client(), "lbl1", {8, 32, 344, 23}, QStringLiteral("Задача о назначениях с запретами"),
                        Tahoma(19, fsBold));
-    lbl2 = createLabel(Client(), "lbl2", {16, 72, 140, 19}, QStringLiteral("Число кандидатов:"), Tahoma(16));
-    lbl3 = createLabel(Client(), "lbl3", {16, 104, 154, 19}, QStringLiteral("Число рабочих мест:"), Tahoma(16));
-    lbl4 = createLabel(Client(), "lbl4", {16, 152, 116, 19}, QStringLiteral("Матрица затрат"), Tahoma(16));
-    lbl5 = createLabel(Client(), "lbl5", {400, 152, 134, 19}, QStringLiteral("Матрица запретов"), Tahoma(16));
-    lbl6 = createLabel(Client(), "lbl6", {800, 152, 188, 19}, QStringLiteral("Оптимальное назначение"), Tahoma(16));
-    lbl7 = createLabel(Client(), "lbl7", {696, 64, 203, 19}, QStringLiteral("Значение целевой функции"), Tahoma(16));
+    lbl2 = CreateLabel(Client(), "lbl2", {16, 72, 140, 19}, QStringLiteral("Число кандидатов:"), Tahoma(16));
+    lbl3 = CreateLabel(Client(), "lbl3", {16, 104, 154, 19}, QStringLiteral("Число рабочих мест:"), Tahoma(16));
+    lbl4 = CreateLabel(Client(), "lbl4", {16, 152, 116, 19}, QStringLiteral("Матрица затрат"), Tahoma(16));
+    lbl5 = CreateLabel(Client(), "lbl5", {400, 152, 134, 19}, QStringLiteral("Матрица запретов"), Tahoma(16));
+    lbl6 = CreateLabel(Client(), "lbl6", {800, 152, 188, 19}, QStringLiteral("Оптимальное назначение"), Tahoma(16));
+    lbl7 = CreateLabel(Client(), "lbl7", {696, 64, 203, 19}, QStringLiteral("Значение целевой функции"), Tahoma(16));
 
     se2 = createSizeEdit(Client(), "se2", {192, 104, 73, 22});
     se2->OnChange = [this](TObject *sender) { se2Change(sender); };

@@ -42,6 +42,6 @@ TSpinEdit *createSizeEdit(QWidget *client, const char *name, const QRect &bounds
 TBitBtn *createWorkspaceButton(QWidget *client, const char *name, const QRect &bounds, WorkspaceButton button)
 {
     const ButtonFace face = faceOf(button);
-    return createButton(client, name, bounds, QString::fromUtf8(face.caption), QString::fromLatin1(face.glyph),
+    return CreateButton(client, name, bounds, QString::fromUtf8(face.caption), QString::fromLatin1(face.glyph),
                         face.numGlyphs);
 }
