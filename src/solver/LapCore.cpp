@@ -326,12 +326,7 @@ void LapCore::reduceFreeRows(const Cost *cost, std::int64_t &budget)
         m_rowOfColumn[j1] = i;
         if (displaced >= 0) {
             m_columnOfRow[displaced] = -1;
-            if (lowered && budget > 0) {
-                --budget;
-                m_freeRows[--k] = displaced;
-            } else {
-                m_freeRows[kept++] = displaced;
-            }
+            requeueDisplaced(m_freeRows, displaced, lowered, budget, k, kept);
         }
     }
     m_freeRows.resize(kept);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace assignment::detail {
 
@@ -9,6 +10,19 @@ namespace assignment::detail {
 // bounds the duals by these two numbers.
 constexpr int reductionPasses = 2;
 constexpr std::int64_t reductionBudgetPerRow = 128;
+
+// Where the row reduction puts a row it displaced from its column: back in front of the rows still to
+// reduce while the cut lowered a price and the budget lasts, else among the rows kept for augmenting.
+inline void requeueDisplaced(std::vector<int> &freeRows, int displaced, bool lowered, std::int64_t &budget, int &next,
+                             int &kept)
+{
+    if (lowered && budget > 0) {
+        --budget;
+        freeRows[--next] = displaced;
+    } else {
+        freeRows[kept++] = displaced;
+    }
+}
 
 // The phases of Jonker-Volgenant, the same for the dense and the sparse core on their own forms of the
 // matrix: column reduction and reduction transfer, then the augmenting row reduction, then a shortest

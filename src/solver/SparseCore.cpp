@@ -157,12 +157,7 @@ void SparseCore::reduceFreeRows(const SparseRows &rows, std::int64_t &budget)
         if (displaced >= 0) {
             m_columnOfRow[displaced] = -1;
             m_entryOfRow[displaced] = -1;
-            if (lowered && budget > 0) {
-                --budget;
-                m_freeRows[--k] = displaced;
-            } else {
-                m_freeRows[kept++] = displaced;
-            }
+            requeueDisplaced(m_freeRows, displaced, lowered, budget, k, kept);
         }
     }
     m_freeRows.resize(kept);
