@@ -5,7 +5,7 @@
 
 #include "FuzzCheck.h"
 #include "MatrixReader.h"
-#include "Solver.h"
+#include "solver/Solver.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "Unit8.h"
+#include "app/Unit8.h"
 
-#include "Graphics.h"
-#include "TJPEGImage.h"
+#include "platform/Graphics.h"
+#include "platform/TJPEGImage.h"
 
 TForm8 *Form8 = nullptr;
 

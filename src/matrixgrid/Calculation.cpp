@@ -1,9 +1,9 @@
-#include "Calculation.h"
+#include "matrixgrid/Calculation.h"
 
-#include "Solver.h"
-#include "SysUtils.h"
-#include "TEdit.h"
-#include "TStringGrid.h"
+#include "platform/SysUtils.h"
+#include "platform/TEdit.h"
+#include "platform/TStringGrid.h"
+#include "solver/Solver.h"
 
 #include <cstdint>
 

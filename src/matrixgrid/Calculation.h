@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Solution.h"
-#include "Solver.h"
+#include "solver/Solution.h"
+#include "solver/Solver.h"
 
 #include <QColor>
 

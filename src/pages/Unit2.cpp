@@ -1,8 +1,8 @@
-#include "Unit2.h"
+#include "pages/Unit2.h"
 
-#include "Graphics.h"
-#include "Unit1.h"
-#include "Unit5.h"
+#include "app/Unit1.h"
+#include "platform/Graphics.h"
+#include "workspaces/Unit5.h"
 
 TForm2 *Form2 = nullptr;
 

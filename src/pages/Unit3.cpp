@@ -1,8 +1,8 @@
-#include "Unit3.h"
+#include "pages/Unit3.h"
 
-#include "Graphics.h"
-#include "Unit1.h"
-#include "Unit6.h"
+#include "app/Unit1.h"
+#include "platform/Graphics.h"
+#include "workspaces/Unit6.h"
 
 TForm3 *Form3 = nullptr;
 

@@ -1,8 +1,8 @@
-#include "Unit4.h"
+#include "pages/Unit4.h"
 
-#include "Graphics.h"
-#include "Unit1.h"
-#include "Unit7.h"
+#include "app/Unit1.h"
+#include "platform/Graphics.h"
+#include "workspaces/Unit7.h"
 
 TForm4 *Form4 = nullptr;
 

@@ -1,7 +1,7 @@
-#include "Classes.h"
+#include "platform/Classes.h"
 
-#include "TBitBtn.h"
-#include "TLabel.h"
+#include "platform/TBitBtn.h"
+#include "platform/TLabel.h"
 
 #include <QKeyEvent>
 

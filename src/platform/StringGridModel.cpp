@@ -1,4 +1,4 @@
-#include "StringGridModel.h"
+#include "platform/StringGridModel.h"
 
 #include <QMetaObject>
 

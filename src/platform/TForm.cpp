@@ -1,9 +1,9 @@
-#include "TForm.h"
+#include "platform/TForm.h"
 
-#include "Graphics.h"
-#include "SysUtils.h"
-#include "TApplication.h"
-#include "WindowHints.h"
+#include "platform/Graphics.h"
+#include "platform/SysUtils.h"
+#include "platform/TApplication.h"
+#include "platform/WindowHints.h"
 
 #include <QApplication>
 #include <QCloseEvent>

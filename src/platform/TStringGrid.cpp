@@ -1,7 +1,7 @@
-#include "TStringGrid.h"
+#include "platform/TStringGrid.h"
 
-#include "StringGridModel.h"
-#include "TApplication.h"
+#include "platform/StringGridModel.h"
+#include "platform/TApplication.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "Solver.h"
+#include "solver/Solver.h"
 
-#include "Phases.h"
-#include "RowScan.h"
+#include "solver/Phases.h"
+#include "solver/RowScan.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "LapCore.h"
-#include "Solution.h"
-#include "SparseCore.h"
-#include "WorkBuffer.h"
+#include "solver/LapCore.h"
+#include "solver/Solution.h"
+#include "solver/SparseCore.h"
+#include "solver/WorkBuffer.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "SparseCore.h"
+#include "solver/SparseCore.h"
 
-#include "Phases.h"
+#include "solver/Phases.h"
 
 #include <algorithm>
 #include <limits>

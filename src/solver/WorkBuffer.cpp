@@ -1,4 +1,4 @@
-#include "WorkBuffer.h"
+#include "solver/WorkBuffer.h"
 
 #include <new>
 #include <utility>

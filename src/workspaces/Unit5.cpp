@@ -1,9 +1,9 @@
-#include "Unit5.h"
+#include "workspaces/Unit5.h"
 
-#include "Graphics.h"
-#include "MatrixGrid.h"
-#include "Unit1.h"
-#include "WorkspaceControls.h"
+#include "app/Unit1.h"
+#include "matrixgrid/MatrixGrid.h"
+#include "platform/Graphics.h"
+#include "workspaces/WorkspaceControls.h"
 
 int CostMatrix[MaxProblemSize + 1][MaxProblemSize + 1];
 int AssignmentMatrix[MaxProblemSize + 1][MaxProblemSize + 1];

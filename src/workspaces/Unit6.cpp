@@ -1,9 +1,9 @@
-#include "Unit6.h"
+#include "workspaces/Unit6.h"
 
-#include "Graphics.h"
-#include "MatrixGrid.h"
-#include "Unit1.h"
-#include "WorkspaceControls.h"
+#include "app/Unit1.h"
+#include "matrixgrid/MatrixGrid.h"
+#include "platform/Graphics.h"
+#include "workspaces/WorkspaceControls.h"
 
 TForm6 *Form6 = nullptr;
 

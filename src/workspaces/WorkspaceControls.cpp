@@ -1,8 +1,8 @@
-#include "WorkspaceControls.h"
+#include "workspaces/WorkspaceControls.h"
 
-#include "Classes.h"
-#include "TBitBtn.h"
-#include "TSpinEdit.h"
+#include "platform/Classes.h"
+#include "platform/TBitBtn.h"
+#include "platform/TSpinEdit.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "SoakDriver.h"
 #include "TestMain.h"
 
-#include "Forms.h"
-#include "TApplication.h"
+#include "app/Forms.h"
+#include "platform/TApplication.h"
 
 #include <QDateTime>
 

@@ -1,4 +1,4 @@
-#include "Solver.h"
+#include "solver/Solver.h"
 #include "BruteForce.h"
 #include "Certificate.h"
 #include "TestMatrix.h"

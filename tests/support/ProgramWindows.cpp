@@ -1,9 +1,9 @@
 #include "ProgramWindows.h"
 
-#include "Forms.h"
-#include "TApplication.h"
-#include "Unit1.h"
-#include "Unit8.h"
+#include "app/Forms.h"
+#include "app/Unit1.h"
+#include "app/Unit8.h"
+#include "platform/TApplication.h"
 
 #include <QTimer>
 

@@ -1,9 +1,9 @@
 #include "ProgramWindows.h"
-#include "TApplication.h"
 #include "TestMain.h"
-#include "Unit1.h"
-#include "Unit5.h"
 #include "WorkspaceFixture.h"
+#include "app/Unit1.h"
+#include "platform/TApplication.h"
+#include "workspaces/Unit5.h"
 
 #include <QScopeGuard>
 #include <QTimer>

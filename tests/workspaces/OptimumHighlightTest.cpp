@@ -1,11 +1,11 @@
-#include "Calculation.h"
 #include "ProgramWindows.h"
-#include "TApplication.h"
 #include "TestMain.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
 #include "WorkspaceFixture.h"
+#include "matrixgrid/Calculation.h"
+#include "platform/TApplication.h"
+#include "workspaces/Unit5.h"
+#include "workspaces/Unit6.h"
+#include "workspaces/Unit7.h"
 
 #include <QImage>
 

@@ -1,8 +1,8 @@
 #include "ProgramWindows.h"
-#include "TApplication.h"
 #include "TestMain.h"
-#include "Unit7.h"
 #include "WorkspaceFixture.h"
+#include "platform/TApplication.h"
+#include "workspaces/Unit7.h"
 
 #include <memory>
 

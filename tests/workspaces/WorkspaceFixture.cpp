@@ -1,9 +1,9 @@
 #include "WorkspaceFixture.h"
 
-#include "TEdit.h"
-#include "TSpinEdit.h"
-#include "TStringGrid.h"
-#include "Unit5.h"
+#include "platform/TEdit.h"
+#include "platform/TSpinEdit.h"
+#include "platform/TStringGrid.h"
+#include "workspaces/Unit5.h"
 
 #include <QApplication>
 #include <QLineEdit>
