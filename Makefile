@@ -9,6 +9,9 @@ FUZZ_SECONDS ?= 60
 WINDOWS_BUILD ?= build-windows
 WINDOWS_CACHE ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/assignment-windows
 
+# The desktop tests may skip where this is set; the full test run never lets them.
+unexport ASSIGNMENT_ALLOW_NO_DESKTOP
+
 .PHONY: run test bench fuzz deps build package windows windows-test
 
 deps:

@@ -2,10 +2,10 @@
 // operations, against a plain map of (row, column) to text.
 
 #include "FuzzCheck.h"
-#include "MatrixGrid.h"
-#include "StringGridModel.h"
-#include "SysUtils.h"
-#include "TStringGrid.h"
+#include "matrixgrid/MatrixGrid.h"
+#include "platform/StringGridModel.h"
+#include "platform/SysUtils.h"
+#include "platform/TStringGrid.h"
 
 #include <QApplication>
 

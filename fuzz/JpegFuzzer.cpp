@@ -2,7 +2,7 @@
 // or refuses with a reason, and the same bytes always give the same answer.
 
 #include "FuzzCheck.h"
-#include "TJPEGImage.h"
+#include "platform/TJPEGImage.h"
 
 #include <QByteArray>
 

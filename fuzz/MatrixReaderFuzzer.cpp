@@ -5,7 +5,7 @@
 
 #include "FuzzCheck.h"
 #include "MatrixReader.h"
-#include "Solver.h"
+#include "solver/Solver.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -136,8 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                written(m));
 
     if (std::max(m.rows, m.cols) <= searchedSide) {
-        checkSolution(m, assignment::Solver::Form::dense);
-        checkSolution(m, assignment::Solver::Form::sparse);
+        checkSolution(m, assignment::Solver::Form::Dense);
+        checkSolution(m, assignment::Solver::Form::Sparse);
     }
     return 0;
 }

@@ -3,7 +3,7 @@
 //
 // Usage: iconpng <bitmap> <png>
 
-#include "Graphics.h"
+#include "platform/Graphics.h"
 
 #include <QImage>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "MatrixGrid.h"
-#include "StringGridModel.h"
-#include "SysUtils.h"
-#include "TApplication.h"
-#include "TStringGrid.h"
+#include "matrixgrid/MatrixGrid.h"
+#include "platform/StringGridModel.h"
+#include "platform/SysUtils.h"
+#include "platform/TApplication.h"
+#include "platform/TStringGrid.h"
 
 #include <QApplication>
 #include <QFile>

@@ -38,6 +38,7 @@ const std::vector<BenchCase> &benchCases()
         {"uniform 0..10^6", 1000, 1000, 0, 1000000, 0, false, 0.15},
         {"uniform 0..10^6", 2000, 2000, 0, 1000000, 0, false, 0.15},
         {"uniform 0..10^6", 4000, 4000, 0, 1000000, 0, false, 0.15},
+        {"uniform 0..99", 500, 500, 0, 99, 0, false, 0.3},
         {"uniform 0..99", 1000, 1000, 0, 99, 0, false, 0.3},
         {"uniform 0..99", 2000, 2000, 0, 99, 0, false, 0.3},
         {"uniform 0..99", 4000, 4000, 0, 99, 0, false, 0.3},

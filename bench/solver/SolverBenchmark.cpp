@@ -1,5 +1,5 @@
 #include "BenchMatrix.h"
-#include "Solver.h"
+#include "solver/Solver.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
-#include "Calculation.h"
-#include "MatrixGrid.h"
-#include "TApplication.h"
-#include "Unit5.h"
+#include "matrixgrid/Calculation.h"
+#include "matrixgrid/MatrixGrid.h"
+#include "platform/TApplication.h"
+#include "workspaces/Unit5.h"
 
 #include <QApplication>
 

@@ -1,14 +1,14 @@
-#include "Forms.h"
+#include "app/Forms.h"
 
-#include "TApplication.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
-#include "Unit8.h"
+#include "app/Unit1.h"
+#include "app/Unit8.h"
+#include "pages/Unit2.h"
+#include "pages/Unit3.h"
+#include "pages/Unit4.h"
+#include "platform/TApplication.h"
+#include "workspaces/Unit5.h"
+#include "workspaces/Unit6.h"
+#include "workspaces/Unit7.h"
 
 void CreateForms()
 {

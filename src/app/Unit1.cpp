@@ -1,10 +1,10 @@
-#include "Unit1.h"
+#include "app/Unit1.h"
 
-#include "Graphics.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit8.h"
+#include "app/Unit8.h"
+#include "pages/Unit2.h"
+#include "pages/Unit3.h"
+#include "pages/Unit4.h"
+#include "platform/Graphics.h"
 
 TForm1 *Form1 = nullptr;
 
@@ -20,7 +20,7 @@ TForm1::TForm1()
                    QStringLiteral("Открытая задача о назначениях с запретами")});
     rg1->OnClick = [this](TObject *sender) { rg1Click(sender); };
 
-    btn1 = createButton(Client(), "btn1", {872, 416, 169, 49}, QStringLiteral("Выход"));
+    btn1 = CreateButton(Client(), "btn1", {872, 416, 169, 49}, QStringLiteral("Выход"));
     btn1->OnClick = [this](TObject *sender) { btn1Click(sender); };
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "TBitBtn.h"
-#include "TForm.h"
-#include "TRadioGroup.h"
+#include "platform/TBitBtn.h"
+#include "platform/TForm.h"
+#include "platform/TRadioGroup.h"
 
 // The task choice: the main window.
 class TForm1 final : public TForm

@@ -1,7 +1,7 @@
-#include "Unit8.h"
+#include "app/Unit8.h"
 
-#include "Graphics.h"
-#include "TJPEGImage.h"
+#include "platform/Graphics.h"
+#include "platform/TJPEGImage.h"
 
 TForm8 *Form8 = nullptr;
 
@@ -19,13 +19,13 @@ TForm8::TForm8()
     if (picture.LoadFromResource(QStringLiteral(":/splash.jpg")))
         img1->SetPicture(picture.Image());
 
-    lbl1 = createLabel(Client(), "lbl1", {32, 376, 746, 77}, QStringLiteral("Задача о назначениях"),
+    lbl1 = CreateLabel(Client(), "lbl1", {32, 376, 746, 77}, QStringLiteral("Задача о назначениях"),
                        Tahoma(64, fsBold | fsItalic));
     lbl1->SetTransparent(true);
     lbl1->SetFontColor(clBlue);
     lbl1->SetDesignedSize({746, 77});
 
-    lbl2 = createLabel(Client(), "lbl2", {752, 576, 40, 23}, QStringLiteral("2014"), Tahoma(19));
+    lbl2 = CreateLabel(Client(), "lbl2", {752, 576, 40, 23}, QStringLiteral("2014"), Tahoma(19));
     lbl2->SetTransparent(true);
     lbl2->SetFontColor(clBlue);
     lbl2->SetDesignedSize({40, 23});

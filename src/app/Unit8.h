@@ -1,9 +1,9 @@
 #pragma once
 
-#include "TForm.h"
-#include "TImage.h"
-#include "TLabel.h"
-#include "TTimer.h"
+#include "platform/TForm.h"
+#include "platform/TImage.h"
+#include "platform/TLabel.h"
+#include "platform/TTimer.h"
 
 // The splash screen, shown once at start.
 class TForm8 final : public TForm

@@ -1,5 +1,5 @@
-#include "Forms.h"
-#include "TApplication.h"
+#include "app/Forms.h"
+#include "platform/TApplication.h"
 
 #include <QApplication>
 

@@ -1,30 +1,48 @@
-#include "Calculation.h"
+#include "matrixgrid/Calculation.h"
 
-#include "Solver.h"
-#include "SysUtils.h"
-#include "TEdit.h"
-#include "TStringGrid.h"
+#include "platform/SysUtils.h"
+#include "platform/TEdit.h"
+#include "platform/TStringGrid.h"
+#include "solver/Solver.h"
 
-void CheckProblemSize(const TStringGrid *grid)
+#include <cstdint>
+
+namespace {
+
+// The cost matrix of a grid's data cells, row by row.
+struct CostTable
+{
+    int rows = 0;
+    int cols = 0;
+    std::vector<std::int64_t> cost;
+};
+
+void checkProblemSize(const TStringGrid *grid)
 {
     if (grid->RowCount() - 1 > MaxProblemSize || grid->ColCount() - 1 > MaxProblemSize)
         throw Exception(QStringLiteral("Размер задачи больше %1: расчёт невозможен.").arg(MaxProblemSize));
 }
 
-CostTable ReadCosts(const TStringGrid *grid)
+// Row by row; a store, where given, takes each value as soon as it is read.
+CostTable readCosts(const TStringGrid *grid, StoreRows store)
 {
     CostTable table;
     table.rows = grid->RowCount() - 1;
     table.cols = grid->ColCount() - 1;
     table.cost.reserve(size_t(table.rows) * size_t(table.cols));
     for (int r = 1; r <= table.rows; ++r) {
-        for (int c = 1; c <= table.cols; ++c)
-            table.cost.push_back(StrToInt(grid->Cells(c, r)));
+        for (int c = 1; c <= table.cols; ++c) {
+            const int value = StrToInt(grid->Cells(c, r));
+            if (store)
+                store[r][c] = value;
+            table.cost.push_back(value);
+        }
     }
     return table;
 }
 
-std::vector<std::uint8_t> ReadProhibitions(const TStringGrid *grid, int rows, int cols)
+// The pairs whose data cell holds the prohibition mark, row by row in the shape of the costs.
+std::vector<std::uint8_t> readProhibitions(const TStringGrid *grid, int rows, int cols)
 {
     const QLatin1String mark(ProhibitionMark);
     std::vector<std::uint8_t> prohibited(size_t(rows) * size_t(cols), 0);
@@ -35,26 +53,59 @@ std::vector<std::uint8_t> ReadProhibitions(const TStringGrid *grid, int rows, in
     return prohibited;
 }
 
-assignment::Solution SolveAssignment(assignment::Solver &solver, const CostTable &costs,
-                                     const std::vector<std::uint8_t> &prohibited)
+// 1 for each chosen pair and 0 for every other pair of rows x cols; the rest of the store is not touched.
+void storeAssignment(StoreRows store, const assignment::Solution &solution, int rows, int cols)
 {
-    return solver.solve(costs.rows, costs.cols, costs.cost.data(), prohibited.empty() ? nullptr : prohibited.data());
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= cols; ++c)
+            store[r][c] = 0;
+    }
+    for (size_t r = 0; r < solution.columnOfRow.size(); ++r) {
+        if (solution.columnOfRow[r] >= 0)
+            store[r + 1][solution.columnOfRow[r] + 1] = 1;
+    }
 }
 
-void ShowAssignment(TStringGrid *grid, const assignment::Solution &solution, int rows, int cols)
+// The data cells show the store where there is one, else 1 in each chosen pair's cell and 0 in every other.
+void showAssignment(TStringGrid *grid, const assignment::Solution &solution, int rows, int cols, StoreRows store)
 {
     const QString zero = IntToStr(0);
     const QString one = IntToStr(1);
     for (int r = 1; r <= rows; ++r) {
         const int chosen = solution.columnOfRow[size_t(r - 1)];
         for (int c = 1; c <= cols; ++c)
-            grid->SetCell(c, r, c - 1 == chosen ? one : zero);
+            grid->SetCell(c, r, store ? IntToStr(store[r][c]) : c - 1 == chosen ? one : zero);
     }
 }
 
-void ShowObjective(TEdit *edit, const assignment::Solution &solution)
+} // namespace
+
+void RunCalculation(const CalculationGrids &grids, assignment::Solver &solver, OptimumHighlight &optimum,
+                    const ClassicalStores *stores)
 {
-    edit->setText(IntToStr(solution.objective));
+    optimum.Hide();
+    // The stores end at index 500; a larger grid is refused before anything is read or written.
+    checkProblemSize(grids.costs);
+    const CostTable costs = readCosts(grids.costs, stores ? stores->costs : nullptr);
+    const bool hasDataCells = costs.rows > 0 && costs.cols > 0;
+    if (!hasDataCells && !stores)
+        return;
+
+    const std::vector<std::uint8_t> prohibited =
+        grids.prohibitions ? readProhibitions(grids.prohibitions, costs.rows, costs.cols) : std::vector<std::uint8_t>();
+    const assignment::Solution solution =
+        solver.solve(costs.rows, costs.cols, costs.cost.data(), prohibited.empty() ? nullptr : prohibited.data());
+    if (!solution.feasible)
+        throw Exception(QStringLiteral("Допустимого назначения не существует: запреты не позволяют назначить всех."));
+
+    const StoreRows assignmentStore = stores ? stores->assignment : nullptr;
+    if (assignmentStore)
+        storeAssignment(assignmentStore, solution, costs.rows, costs.cols);
+    grids.objective->setText(QString());
+    showAssignment(grids.assignment, solution, costs.rows, costs.cols, assignmentStore);
+    optimum.Show(grids.costs, grids.assignment, solution);
+    if (hasDataCells)
+        grids.objective->setText(IntToStr(solution.objective));
 }
 
 void OptimumHighlight::Show(TStringGrid *costs, TStringGrid *assignment, const assignment::Solution &solution)

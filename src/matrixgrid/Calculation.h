@@ -1,11 +1,10 @@
 #pragma once
 
-#include "Solution.h"
-#include "Solver.h"
+#include "solver/Solution.h"
+#include "solver/Solver.h"
 
 #include <QColor>
 
-#include <cstdint>
 #include <vector>
 
 class TEdit;
@@ -16,34 +15,6 @@ constexpr int MaxProblemSize = 500;
 
 // The text of a prohibited pair in the prohibitions grid; an allowed pair's cell is empty.
 constexpr char ProhibitionMark[] = "1";
-
-// The cost matrix of a grid's data cells, row by row.
-struct CostTable
-{
-    int rows = 0;
-    int cols = 0;
-    std::vector<std::int64_t> cost;
-};
-
-// Refuses a grid with more data rows or columns than the workspaces calculate.
-void CheckProblemSize(const TStringGrid *grid);
-
-// Reads every data cell by the integer text rule, row by row; the first other text raises EConvertError.
-CostTable ReadCosts(const TStringGrid *grid);
-
-// The pairs whose data cell holds the prohibition mark, row by row in the shape of the costs.
-std::vector<std::uint8_t> ReadProhibitions(const TStringGrid *grid, int rows, int cols);
-
-// The optimal assignment of the costs, avoiding the prohibited pairs. The window owns the solver,
-// which keeps its work arrays from one calculation to the next.
-assignment::Solution SolveAssignment(assignment::Solver &solver, const CostTable &costs,
-                                     const std::vector<std::uint8_t> &prohibited = {});
-
-// Writes 1 into the data cell of each chosen pair and 0 into every other data cell.
-void ShowAssignment(TStringGrid *grid, const assignment::Solution &solution, int rows, int cols);
-
-// Writes the objective value, in 64 bits, into the objective field.
-void ShowObjective(TEdit *edit, const assignment::Solution &solution);
 
 // Soft backgrounds that keep the black text readable: the pairs of the optimum, and the prohibited pairs.
 inline const QColor OptimumColor{0xC6, 0xEF, 0xCE};
@@ -63,3 +34,32 @@ private:
     // The pairs now shown, as the column of each row or -1.
     std::vector<int> m_columnOfRow;
 };
+
+// The rows of a store of the classical workspace, indexed [row][column] from 1.
+using StoreRows = int (*)[MaxProblemSize + 1];
+
+// The classical workspace keeps the costs it read and the assignment it shows in two process-wide stores.
+struct ClassicalStores
+{
+    StoreRows costs;
+    StoreRows assignment;
+};
+
+// What a workspace calculates on; a workspace without prohibitions has no prohibitions grid.
+struct CalculationGrids
+{
+    TStringGrid *costs;
+    TStringGrid *prohibitions;
+    TStringGrid *assignment;
+    TEdit *objective;
+};
+
+// The calculation of the three workspaces: refuses a grid larger than MaxProblemSize, reads every data
+// cell by the integer text rule (the first other text raises EConvertError), solves avoiding the prohibited
+// pairs, shows the assignment as 1 and 0 and its optimum in colour, and writes the objective value.
+// With stores, each cost is stored as it is read, so those before a failing cell stay stored, and the
+// assignment is written into its store and shown from there. A grid without data cells leaves the window
+// as it was, but for the classical workspace's objective field, which every calculation empties.
+// The window owns the solver, which keeps its work arrays from one calculation to the next.
+void RunCalculation(const CalculationGrids &grids, assignment::Solver &solver, OptimumHighlight &optimum,
+                    const ClassicalStores *stores = nullptr);

@@ -1,8 +1,8 @@
-#include "MatrixGrid.h"
+#include "matrixgrid/MatrixGrid.h"
 
-#include "SysUtils.h"
-#include "TSpinEdit.h"
-#include "TStringGrid.h"
+#include "platform/SysUtils.h"
+#include "platform/TSpinEdit.h"
+#include "platform/TStringGrid.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
-#include "Unit2.h"
+#include "pages/Unit2.h"
 
-#include "Graphics.h"
-#include "Unit1.h"
-#include "Unit5.h"
+#include "app/Unit1.h"
+#include "platform/Graphics.h"
+#include "workspaces/Unit5.h"
 
 TForm2 *Form2 = nullptr;
 
@@ -10,12 +10,12 @@ TForm2::TForm2()
 {
     SetWindow(QStringLiteral("Form2"), 192, 124, 1160, 667);
 
-    lbl1 = createLabel(Client(), "lbl1", {16, 16, 358, 23}, QStringLiteral("Классическая задача о назначениях"),
+    lbl1 = CreateLabel(Client(), "lbl1", {16, 16, 358, 23}, QStringLiteral("Классическая задача о назначениях"),
                        Tahoma(19, fsBold));
 
-    lbl2 = createLabel(Client(), "lbl2", {32, 56, 114, 19}, QStringLiteral("Условие задачи"), Tahoma(16));
+    lbl2 = CreateLabel(Client(), "lbl2", {32, 56, 114, 19}, QStringLiteral("Условие задачи"), Tahoma(16));
 
-    lbl3 = createLabel(Client(), "lbl3", {792, 56, 177, 19}, QStringLiteral("Математическая модель"), Tahoma(16));
+    lbl3 = CreateLabel(Client(), "lbl3", {792, 56, 177, 19}, QStringLiteral("Математическая модель"), Tahoma(16));
 
     mmo1 = Create<TMemo>(Client(), "mmo1", {24, 88, 657, 361});
     mmo1->SetLines({QStringLiteral("mmo1")});
@@ -23,20 +23,16 @@ TForm2::TForm2()
     mmo2 = Create<TMemo>(Client(), "mmo2", {792, 88, 313, 361});
     mmo2->SetLines({QStringLiteral("mmo2")});
 
-    btn1 = createButton(Client(), "btn1", {1040, 544, 97, 33}, QStringLiteral("Далее"),
+    btn1 = CreateButton(Client(), "btn1", {1040, 544, 97, 33}, QStringLiteral("Далее"),
                         QStringLiteral(":/glyphs/next.bmp"));
     btn1->SetLayout(blGlyphRight);
     btn1->OnClick = [this](TObject *sender) { btn1Click(sender); };
 
-    btn2 = createButton(Client(), "btn2", {928, 544, 89, 33}, QStringLiteral("Назад"),
+    btn2 = CreateButton(Client(), "btn2", {928, 544, 89, 33}, QStringLiteral("Назад"),
                         QStringLiteral(":/glyphs/back.bmp"));
     btn2->SetLayout(blGlyphLeft);
     btn2->SetCancel(true);
     btn2->OnClick = [this](TObject *sender) { btn2Click(sender); };
-
-    setTabOrder(mmo1, mmo2);
-    setTabOrder(mmo2, btn1);
-    setTabOrder(btn1, btn2);
 }
 
 void TForm2::btn2Click(TObject *)

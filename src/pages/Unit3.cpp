@@ -1,8 +1,8 @@
-#include "Unit3.h"
+#include "pages/Unit3.h"
 
-#include "Graphics.h"
-#include "Unit1.h"
-#include "Unit6.h"
+#include "app/Unit1.h"
+#include "platform/Graphics.h"
+#include "workspaces/Unit6.h"
 
 TForm3 *Form3 = nullptr;
 
@@ -10,12 +10,12 @@ TForm3::TForm3()
 {
     SetWindow(QStringLiteral("Form3"), 192, 124, 1160, 667);
 
-    lbl1 = createLabel(Client(), "lbl1", {8, 8, 320, 23}, QStringLiteral("Открытая задача о назначениях"),
+    lbl1 = CreateLabel(Client(), "lbl1", {8, 8, 320, 23}, QStringLiteral("Открытая задача о назначениях"),
                        Tahoma(19, fsBold));
 
-    lbl2 = createLabel(Client(), "lbl2", {8, 40, 114, 19}, QStringLiteral("Условие задачи"), Tahoma(16));
+    lbl2 = CreateLabel(Client(), "lbl2", {8, 40, 114, 19}, QStringLiteral("Условие задачи"), Tahoma(16));
 
-    lbl3 = createLabel(Client(), "lbl3", {712, 40, 177, 19}, QStringLiteral("Математическая модель"), Tahoma(16));
+    lbl3 = CreateLabel(Client(), "lbl3", {712, 40, 177, 19}, QStringLiteral("Математическая модель"), Tahoma(16));
 
     mmo1 = Create<TMemo>(Client(), "mmo1", {8, 72, 649, 441});
     mmo1->SetLines({QStringLiteral("mmo1")});
@@ -23,19 +23,15 @@ TForm3::TForm3()
     mmo2 = Create<TMemo>(Client(), "mmo2", {704, 72, 417, 441});
     mmo2->SetLines({QStringLiteral("mmo2")});
 
-    btn1 = createButton(Client(), "btn1", {1056, 568, 81, 33}, QStringLiteral("Далее"),
+    btn1 = CreateButton(Client(), "btn1", {1056, 568, 81, 33}, QStringLiteral("Далее"),
                         QStringLiteral(":/glyphs/next.bmp"));
     btn1->SetLayout(blGlyphRight);
     btn1->OnClick = [this](TObject *sender) { btn1Click(sender); };
 
-    btn2 = createButton(Client(), "btn2", {960, 568, 81, 33}, QStringLiteral("Назад"),
+    btn2 = CreateButton(Client(), "btn2", {960, 568, 81, 33}, QStringLiteral("Назад"),
                         QStringLiteral(":/glyphs/back.bmp"));
     btn2->SetLayout(blGlyphLeft);
     btn2->OnClick = [this](TObject *sender) { btn2Click(sender); };
-
-    setTabOrder(mmo1, mmo2);
-    setTabOrder(mmo2, btn1);
-    setTabOrder(btn1, btn2);
 }
 
 void TForm3::btn2Click(TObject *)

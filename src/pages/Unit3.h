@@ -1,9 +1,9 @@
 #pragma once
 
-#include "TBitBtn.h"
-#include "TForm.h"
-#include "TLabel.h"
-#include "TMemo.h"
+#include "platform/TBitBtn.h"
+#include "platform/TForm.h"
+#include "platform/TLabel.h"
+#include "platform/TMemo.h"
 
 // The description page of the open assignment problem.
 class TForm3 final : public TForm

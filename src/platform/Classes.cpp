@@ -1,7 +1,7 @@
-#include "Classes.h"
+#include "platform/Classes.h"
 
-#include "TBitBtn.h"
-#include "TLabel.h"
+#include "platform/TBitBtn.h"
+#include "platform/TLabel.h"
 
 #include <QKeyEvent>
 
@@ -30,7 +30,7 @@ QChar TypedCharacter(const QKeyEvent *event)
     return typed;
 }
 
-TLabel *createLabel(QWidget *client, const char *name, const QRect &bounds, const QString &caption, const QFont &font)
+TLabel *CreateLabel(QWidget *client, const char *name, const QRect &bounds, const QString &caption, const QFont &font)
 {
     auto *label = Create<TLabel>(client, name, bounds);
     label->setFont(font);
@@ -38,7 +38,7 @@ TLabel *createLabel(QWidget *client, const char *name, const QRect &bounds, cons
     return label;
 }
 
-TBitBtn *createButton(QWidget *client, const char *name, const QRect &bounds, const QString &caption,
+TBitBtn *CreateButton(QWidget *client, const char *name, const QRect &bounds, const QString &caption,
                       const QString &glyph, int numGlyphs)
 {
     auto *button = Create<TBitBtn>(client, name, bounds);

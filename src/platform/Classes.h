@@ -35,8 +35,8 @@ Control *Create(QWidget *client, const char *name, const QRect &bounds)
 }
 
 // A label with its caption in its font.
-TLabel *createLabel(QWidget *client, const char *name, const QRect &bounds, const QString &caption, const QFont &font);
+TLabel *CreateLabel(QWidget *client, const char *name, const QRect &bounds, const QString &caption, const QFont &font);
 
 // A button with its caption and, when a resource is named, its glyph of numGlyphs pictures.
-TBitBtn *createButton(QWidget *client, const char *name, const QRect &bounds, const QString &caption,
+TBitBtn *CreateButton(QWidget *client, const char *name, const QRect &bounds, const QString &caption,
                       const QString &glyph = QString(), int numGlyphs = 1);

@@ -1,6 +1,6 @@
-#include "Graphics.h"
+#include "platform/Graphics.h"
 
-#include "NativeDesktop.h"
+#include "platform/NativeDesktop.h"
 
 #include <QFile>
 #include <QFontDatabase>

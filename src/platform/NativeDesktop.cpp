@@ -1,6 +1,6 @@
-#include "NativeDesktop.h"
+#include "platform/NativeDesktop.h"
 
-#include "TForm.h"
+#include "platform/TForm.h"
 
 #include <QCloseEvent>
 #include <QEvent>

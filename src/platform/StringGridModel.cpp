@@ -1,4 +1,4 @@
-#include "StringGridModel.h"
+#include "platform/StringGridModel.h"
 
 #include <QMetaObject>
 
@@ -148,11 +148,6 @@ void StringGridModel::setEditable(bool editable)
         emit dataChanged(index(0, 0), index(m_rowCount - 1, m_columnCount - 1), {});
 }
 
-bool StringGridModel::editable() const
-{
-    return m_editable;
-}
-
 const StringGridModel::Row *StringGridModel::findRow(int row) const
 {
     const auto it = std::lower_bound(m_rows.begin(), m_rows.end(), row,
@@ -253,11 +248,18 @@ QColor StringGridModel::color(int column, int row) const
     return m_colors.value(cellKey(column, row));
 }
 
-void StringGridModel::clearColors()
+void StringGridModel::clearRowColors(int first, int last)
 {
-    for (auto it = m_colors.cbegin(); it != m_colors.cend(); ++it)
-        noteChanged(int(it.key() & 0xffffffffu), int(it.key() >> 32), int(it.key() & 0xffffffffu));
-    m_colors.clear();
+    for (auto it = m_colors.begin(); it != m_colors.end();) {
+        const int column = int(it.key() & 0xffffffffu);
+        const int row = int(it.key() >> 32);
+        if (row < first || row > last) {
+            ++it;
+            continue;
+        }
+        noteChanged(column, row, column);
+        it = m_colors.erase(it);
+    }
 }
 
 void StringGridModel::noteChanged(int column, int row, int lastColumn)

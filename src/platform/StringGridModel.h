@@ -29,7 +29,6 @@ public:
     void setColumnCount(int count);
     void setRowCount(int count);
     void setEditable(bool editable);
-    bool editable() const;
 
     QString text(int column, int row) const;
     void setText(int column, int row, QString text);
@@ -39,16 +38,16 @@ public:
     // A cell's own background; the invalid colour gives it the grid's again.
     void setColor(int column, int row, const QColor &color);
     QColor color(int column, int row) const;
-    void clearColors();
+    // The backgrounds of every cell of rows first .. last, in every column.
+    void clearRowColors(int first, int last);
+
+    // Sends the changes made since the last call as one dataChanged; also runs by itself
+    // from the event loop after a run of changes.
+    void flushChanges();
 
 signals:
     // The cell editor has written a new text into the cell.
     void textEdited(int column, int row);
-
-public:
-    // Sends the changes made since the last call as one dataChanged; also runs by itself
-    // from the event loop after a run of changes.
-    void flushChanges();
 
 private:
     using Cell = std::pair<int, QString>;

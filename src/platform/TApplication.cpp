@@ -1,10 +1,10 @@
-#include "TApplication.h"
+#include "platform/TApplication.h"
 
-#include "ClassicStyle.h"
-#include "Graphics.h"
-#include "NativeDesktop.h"
-#include "SysUtils.h"
-#include "TForm.h"
+#include "platform/ClassicStyle.h"
+#include "platform/Graphics.h"
+#include "platform/NativeDesktop.h"
+#include "platform/SysUtils.h"
+#include "platform/TForm.h"
 
 #include <QApplication>
 #include <QFile>

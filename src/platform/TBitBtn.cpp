@@ -1,7 +1,7 @@
-#include "TBitBtn.h"
+#include "platform/TBitBtn.h"
 
-#include "Graphics.h"
-#include "TApplication.h"
+#include "platform/Graphics.h"
+#include "platform/TApplication.h"
 
 #include <QImage>
 #include <QKeyEvent>

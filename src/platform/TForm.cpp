@@ -1,9 +1,9 @@
-#include "TForm.h"
+#include "platform/TForm.h"
 
-#include "Graphics.h"
-#include "NativeDesktop.h"
-#include "SysUtils.h"
-#include "TApplication.h"
+#include "platform/Graphics.h"
+#include "platform/NativeDesktop.h"
+#include "platform/SysUtils.h"
+#include "platform/TApplication.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes.h"
+#include "platform/Classes.h"
 
 #include <QImage>
 #include <QWidget>

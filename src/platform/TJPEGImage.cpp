@@ -1,4 +1,4 @@
-#include "TJPEGImage.h"
+#include "platform/TJPEGImage.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "TMemo.h"
+#include "platform/TMemo.h"
 
-#include "Graphics.h"
+#include "platform/Graphics.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
-#include "TRadioGroup.h"
+#include "platform/TRadioGroup.h"
 
-#include "TApplication.h"
+#include "platform/TApplication.h"
 
 #include <QKeyEvent>
 #include <QRadioButton>

@@ -1,7 +1,7 @@
-#include "TSpinEdit.h"
+#include "platform/TSpinEdit.h"
 
-#include "SysUtils.h"
-#include "TApplication.h"
+#include "platform/SysUtils.h"
+#include "platform/TApplication.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "TStringGrid.h"
+#include "platform/TStringGrid.h"
 
-#include "StringGridModel.h"
-#include "TApplication.h"
+#include "platform/StringGridModel.h"
+#include "platform/TApplication.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -115,9 +115,9 @@ QColor TStringGrid::CellColor(int col, int row) const
     return m_model->color(col, row);
 }
 
-void TStringGrid::ClearCellColors()
+void TStringGrid::ClearRowColors(int first, int last)
 {
-    m_model->clearColors();
+    m_model->clearRowColors(first, last);
 }
 
 qsizetype TStringGrid::StoredCount() const

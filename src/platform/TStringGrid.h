@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes.h"
+#include "platform/Classes.h"
 
 #include <QColor>
 #include <QTableView>
@@ -43,7 +43,8 @@ public:
     // the invalid colour gives the cell the grid's background again.
     void SetCellColor(int col, int row, const QColor &color);
     QColor CellColor(int col, int row) const;
-    void ClearCellColors();
+    // Takes their own background from the cells of rows first .. last, in every column, beyond ColCount too.
+    void ClearRowColors(int first, int last);
 
     void SetOptions(int options);
     int Options() const;

@@ -1,6 +1,6 @@
-#include "TTimer.h"
+#include "platform/TTimer.h"
 
-#include "TApplication.h"
+#include "platform/TApplication.h"
 
 TTimer::TTimer(QObject *owner, int interval)
     : QTimer(owner)

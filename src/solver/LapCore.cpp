@@ -1,6 +1,7 @@
-#include "LapCore.h"
+#include "solver/LapCore.h"
 
-#include "RowScan.h"
+#include "solver/Phases.h"
+#include "solver/RowScan.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -249,28 +250,7 @@ bool LapCore::run(int n, int m, const Cost *cost)
     m_ready.resize(m);
     m_readyDistance.resize(m);
     m_freeRows.clear();
-
-    // Column reduction and reduction transfer need every column to end up assigned, so they only
-    // serve square problems; a wide one starts from zero duals with every row free.
-    if (n == m) {
-        if (!reduceColumns(cost))
-            return false;
-        transferReductions(cost);
-    } else {
-        for (int i = 0; i < n; ++i)
-            m_freeRows.push_back(i);
-    }
-
-    // Bounds the price cuts of the row reduction, which also bounds how far any dual can fall
-    // (Solver::costLimit relies on it).
-    std::int64_t budget = 128 * static_cast<std::int64_t>(n);
-    for (int pass = 0; pass < 2 && !m_freeRows.empty(); ++pass)
-        reduceFreeRows(cost, budget);
-    for (int i : m_freeRows) {
-        if (!augment(cost, i))
-            return false;
-    }
-    return true;
+    return runPhases(*this, cost, n, m);
 }
 
 template <typename Cost>
@@ -346,12 +326,7 @@ void LapCore::reduceFreeRows(const Cost *cost, std::int64_t &budget)
         m_rowOfColumn[j1] = i;
         if (displaced >= 0) {
             m_columnOfRow[displaced] = -1;
-            if (lowered && budget > 0) {
-                --budget;
-                m_freeRows[--k] = displaced;
-            } else {
-                m_freeRows[kept++] = displaced;
-            }
+            requeueDisplaced(m_freeRows, displaced, lowered, budget, k, kept);
         }
     }
     m_freeRows.resize(kept);

@@ -26,6 +26,10 @@ public:
     const std::vector<std::int64_t> &columnDual() const;
 
 private:
+    // The phases that both cores run, each on its own form of the matrix.
+    template <typename Core, typename Matrix>
+    friend bool runPhases(Core &core, const Matrix &matrix, int n, int m);
+
     template <typename Cost>
     bool reduceColumns(const Cost *cost);
     template <typename Cost>

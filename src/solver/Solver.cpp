@@ -1,6 +1,7 @@
-#include "Solver.h"
+#include "solver/Solver.h"
 
-#include "RowScan.h"
+#include "solver/Phases.h"
+#include "solver/RowScan.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -137,6 +138,18 @@ inline void forEachAllowed(const std::uint8_t *mask, int cols, Visit visit)
     }
 }
 
+// Calls visit(j) for every column j that row i allows, in ascending order; every column without a mask.
+template <typename Visit>
+inline void forEachAllowedInRow(const std::uint8_t *forbidden, int i, int cols, Visit visit)
+{
+    if (forbidden) {
+        forEachAllowed(forbidden + cellCount(i, cols), cols, visit);
+    } else {
+        for (int j = 0; j < cols; ++j)
+            visit(j);
+    }
+}
+
 // The sparse form keeps 12 bytes per allowed pair and its searches scan only those; measured on
 // random matrices it beats the dense form once fewer than a third of the pairs are allowed. Where
 // every row spreads over at most 255 the dense form keeps a byte per pair and settles ties a block
@@ -146,9 +159,13 @@ constexpr std::size_t narrowSparseShareDivisor = 50;
 
 } // namespace
 
-// With costs spread over R and n rows in the core, every dual stays within 131 n R (the row
-// reduction lowers at most 130 n prices, each by at most R) and every distance and sum of the search
-// within 400 n R. R is at most twice the limit, so 1024 (n + 1) times the limit keeps all below 2^63.
+// With costs spread over R and n rows in the core, every dual stays within 131 n R: the row reduction
+// lowers a price once per row and pass and once more for each row it sends back, so at most
+// (reductionPasses + reductionBudgetPerRow) n = 130 n prices, each by at most R. Every distance and sum
+// of the search stays within 400 n R. R is at most twice the limit, so 1024 (n + 1) times the limit
+// keeps all below 2^63.
+static_assert(detail::reductionPasses + detail::reductionBudgetPerRow <= 130,
+              "costLimit bounds the duals by at most 130 price cuts per row");
 std::int64_t Solver::costLimit(int rows, int cols)
 {
     const std::int64_t size = std::max({rows, cols, 0});
@@ -172,7 +189,7 @@ Solution Solver::solve(int rows, int cols, const std::int64_t *cost, const std::
         return solution;
     }
 
-    if (m_form != Form::dense && solveSparse(rows, cols, cost, forbidden, solution))
+    if (m_form != Form::Dense && solveSparse(rows, cols, cost, forbidden, solution))
         return solution;
 
     // Each attempt gives up as soon as a row spreads wider than its type holds, and says how wide.
@@ -214,12 +231,12 @@ bool Solver::solveSparse(int rows, int cols, const std::int64_t *cost, const std
     const std::size_t allowed = forbidden ? allowedCount(forbidden, cells) : cells;
     if (allowed >= static_cast<std::size_t>(std::numeric_limits<int>::max()))
         return false;
-    if (m_form == Form::automatic && allowed * sparseShareDivisor > cells)
+    if (m_form == Form::Automatic && allowed * sparseShareDivisor > cells)
         return false;
 
     const std::int64_t spread = rows <= cols ? buildRows(rows, cols, cost, forbidden, allowed)
                                              : buildColumns(rows, cols, cost, forbidden, allowed);
-    if (m_form == Form::automatic && spread <= widestSpread<std::uint8_t>()
+    if (m_form == Form::Automatic && spread <= widestSpread<std::uint8_t>()
         && allowed * narrowSparseShareDivisor > cells)
         return false;
     const detail::SparseRows pairs{m_start.data(), m_column.data<int>(), m_sparseCost.data<std::int64_t>()};
@@ -242,12 +259,7 @@ std::int64_t Solver::buildRows(int rows, int cols, const std::int64_t *cost, con
         const std::int64_t *in = cost + cellCount(i, cols);
         const int begin = e;
         m_start[i] = begin;
-        if (forbidden) {
-            forEachAllowed(forbidden + cellCount(i, cols), cols, [&](int j) { column[e++] = j; });
-        } else {
-            for (int j = 0; j < cols; ++j)
-                column[e++] = j;
-        }
+        forEachAllowedInRow(forbidden, i, cols, [&](int j) { column[e++] = j; });
         // The costs are gathered apart from the mask scan, in a loop without branches, so that the
         // processor keeps many of their cache misses in flight at once.
         std::int64_t low = std::numeric_limits<std::int64_t>::max();
@@ -277,33 +289,8 @@ std::int64_t Solver::buildRows(int rows, int cols, const std::int64_t *cost, con
 std::int64_t Solver::buildColumns(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden,
                                   std::size_t allowed)
 {
-    const std::int64_t limit = costLimit(rows, cols);
-    m_shift.assign(cols, std::numeric_limits<std::int64_t>::max());
-    m_high.assign(cols, std::numeric_limits<std::int64_t>::min());
     m_cursor.assign(cols + 1, 0);
-    const auto eachAllowed = [&](int i, auto visit) {
-        if (forbidden) {
-            forEachAllowed(forbidden + cellCount(i, cols), cols, visit);
-        } else {
-            for (int j = 0; j < cols; ++j)
-                visit(j);
-        }
-    };
-    for (int i = 0; i < rows; ++i) {
-        const std::int64_t *in = cost + cellCount(i, cols);
-        eachAllowed(i, [&](int j) {
-            if (in[j] < -limit || in[j] > limit)
-                rejectCost(in[j], i, j, rows, cols, limit);
-            m_shift[j] = std::min(m_shift[j], in[j]);
-            m_high[j] = std::max(m_high[j], in[j]);
-            ++m_cursor[j + 1];
-        });
-    }
-    std::int64_t spread = 0;
-    for (int j = 0; j < cols; ++j) {
-        if (m_shift[j] <= m_high[j])
-            spread = std::max(spread, m_high[j] - m_shift[j]);
-    }
+    const std::int64_t spread = scanColumns(rows, cols, cost, forbidden, [&](int j) { ++m_cursor[j + 1]; });
     for (int j = 0; j < cols; ++j)
         m_cursor[j + 1] += m_cursor[j];
     m_start.assign(m_cursor.begin(), m_cursor.end());
@@ -311,7 +298,7 @@ std::int64_t Solver::buildColumns(int rows, int cols, const std::int64_t *cost, 
     std::int64_t *out = m_sparseCost.reserve<std::int64_t>(allowed);
     for (int i = 0; i < rows; ++i) {
         const std::int64_t *in = cost + cellCount(i, cols);
-        eachAllowed(i, [&](int j) {
+        forEachAllowedInRow(forbidden, i, cols, [&](int j) {
             const int e = m_cursor[j]++;
             column[e] = i;
             out[e] = in[j] - m_shift[j];
@@ -324,20 +311,28 @@ std::int64_t Solver::buildColumns(int rows, int cols, const std::int64_t *cost, 
 // notes each column's lowest and highest allowed cost. Returns the widest spread.
 std::int64_t Solver::measureColumns(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden)
 {
+    return scanColumns(rows, cols, cost, forbidden, [](int) {});
+}
+
+// The column scan of a tall matrix: checks every allowed cost against the limit, notes each column's
+// lowest allowed cost in m_shift (0 for a column that allows nothing) and its highest in m_high, and
+// calls visit(j) for every allowed pair. Returns the widest spread of a column.
+template <typename Visit>
+std::int64_t Solver::scanColumns(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden,
+                                 Visit visit)
+{
     const std::int64_t limit = costLimit(rows, cols);
     m_shift.assign(cols, std::numeric_limits<std::int64_t>::max());
     m_high.assign(cols, std::numeric_limits<std::int64_t>::min());
     for (int i = 0; i < rows; ++i) {
         const std::int64_t *in = cost + cellCount(i, cols);
-        const std::uint8_t *mask = forbidden ? forbidden + cellCount(i, cols) : nullptr;
-        for (int j = 0; j < cols; ++j) {
-            if (mask && mask[j])
-                continue;
+        forEachAllowedInRow(forbidden, i, cols, [&](int j) {
             if (in[j] < -limit || in[j] > limit)
                 rejectCost(in[j], i, j, rows, cols, limit);
             m_shift[j] = std::min(m_shift[j], in[j]);
             m_high[j] = std::max(m_high[j], in[j]);
-        }
+            visit(j);
+        });
     }
     std::int64_t spread = 0;
     for (int j = 0; j < cols; ++j) {

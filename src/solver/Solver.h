@@ -1,9 +1,9 @@
 #pragma once
 
-#include "LapCore.h"
-#include "Solution.h"
-#include "SparseCore.h"
-#include "WorkBuffer.h"
+#include "solver/LapCore.h"
+#include "solver/Solution.h"
+#include "solver/SparseCore.h"
+#include "solver/WorkBuffer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,10 +18,10 @@ class Solver final
 {
 public:
     // The form of the matrix the search runs on: the whole matrix, or only its allowed pairs, which
-    // pays when most pairs are forbidden. automatic chooses from the share of allowed pairs and the
+    // pays when most pairs are forbidden. Automatic chooses from the share of allowed pairs and the
     // spread of the costs. Every form gives an optimal assignment; on ties they may choose different
     // ones.
-    enum class Form { automatic, dense, sparse };
+    enum class Form { Automatic, Dense, Sparse };
 
     void setForm(Form form);
 
@@ -40,6 +40,8 @@ private:
     std::int64_t buildColumns(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden,
                               std::size_t allowed);
     std::int64_t measureColumns(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden);
+    template <typename Visit>
+    std::int64_t scanColumns(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, Visit visit);
     template <typename Cost>
     bool solveAs(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, std::int64_t &spread,
                  Solution &solution);
@@ -48,7 +50,7 @@ private:
     void collect(int rows, int cols, const std::int64_t *cost, const std::vector<int> &columnOfRow,
                  const std::vector<std::int64_t> &v, Solution &solution) const;
 
-    Form m_form = Form::automatic;
+    Form m_form = Form::Automatic;
     detail::LapCore m_core;
     detail::SparseCore m_sparseCore;
     // The matrix as the dense core sees it, in the narrowest type that holds every row's spread of costs.

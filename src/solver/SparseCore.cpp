@@ -1,4 +1,6 @@
-#include "SparseCore.h"
+#include "solver/SparseCore.h"
+
+#include "solver/Phases.h"
 
 #include <algorithm>
 #include <limits>
@@ -44,24 +46,7 @@ bool SparseCore::run(int n, int m, const SparseRows &rows)
     m_predEntry.resize(m);
     m_place.assign(m, -1);
     m_freeRows.clear();
-
-    if (n == m) {
-        if (!reduceColumns(rows))
-            return false;
-        transferReductions(rows);
-    } else {
-        for (int i = 0; i < n; ++i)
-            m_freeRows.push_back(i);
-    }
-
-    std::int64_t budget = 128 * static_cast<std::int64_t>(n);
-    for (int pass = 0; pass < 2 && !m_freeRows.empty(); ++pass)
-        reduceFreeRows(rows, budget);
-    for (int i : m_freeRows) {
-        if (!augment(rows, i))
-            return false;
-    }
-    return true;
+    return runPhases(*this, rows, n, m);
 }
 
 void SparseCore::assign(int row, int column, int entry)
@@ -172,12 +157,7 @@ void SparseCore::reduceFreeRows(const SparseRows &rows, std::int64_t &budget)
         if (displaced >= 0) {
             m_columnOfRow[displaced] = -1;
             m_entryOfRow[displaced] = -1;
-            if (lowered && budget > 0) {
-                --budget;
-                m_freeRows[--k] = displaced;
-            } else {
-                m_freeRows[kept++] = displaced;
-            }
+            requeueDisplaced(m_freeRows, displaced, lowered, budget, k, kept);
         }
     }
     m_freeRows.resize(kept);

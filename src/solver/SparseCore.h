@@ -35,6 +35,10 @@ private:
         int order;
     };
 
+    // The phases that both cores run, each on its own form of the matrix.
+    template <typename Core, typename Matrix>
+    friend bool runPhases(Core &core, const Matrix &matrix, int n, int m);
+
     bool reduceColumns(const SparseRows &rows);
     void transferReductions(const SparseRows &rows);
     void reduceFreeRows(const SparseRows &rows, std::int64_t &budget);

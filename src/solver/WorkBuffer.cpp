@@ -1,4 +1,4 @@
-#include "WorkBuffer.h"
+#include "solver/WorkBuffer.h"
 
 #include <new>
 #include <utility>
@@ -41,13 +41,6 @@ void *mapHuge(std::size_t bytes)
 #endif
 
 } // namespace
-
-WorkBuffer::WorkBuffer(const WorkBuffer &) { }
-
-WorkBuffer &WorkBuffer::operator=(const WorkBuffer &)
-{
-    return *this;
-}
 
 WorkBuffer::WorkBuffer(WorkBuffer &&other) noexcept
     : m_data(std::exchange(other.m_data, nullptr))

@@ -7,13 +7,13 @@ namespace assignment::detail {
 // Scratch memory for the solver's own copy of a matrix. It grows without zero-filling (every cell is
 // written before it is read) and keeps its contents only until the next grow. On Linux a large block
 // is mapped with transparent huge pages advised: the first touch of fresh memory, which would
-// otherwise cost more than a whole warm solve, then faults in one page per 2 MB. A copy starts empty.
+// otherwise cost more than a whole warm solve, then faults in one page per 2 MB.
 class WorkBuffer final
 {
 public:
     WorkBuffer() = default;
-    WorkBuffer(const WorkBuffer &);
-    WorkBuffer &operator=(const WorkBuffer &);
+    WorkBuffer(const WorkBuffer &) = delete;
+    WorkBuffer &operator=(const WorkBuffer &) = delete;
     WorkBuffer(WorkBuffer &&other) noexcept;
     WorkBuffer &operator=(WorkBuffer &&other) noexcept;
     ~WorkBuffer();

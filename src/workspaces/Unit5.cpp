@@ -1,10 +1,9 @@
-#include "Unit5.h"
+#include "workspaces/Unit5.h"
 
-#include "Graphics.h"
-#include "MatrixGrid.h"
-#include "SysUtils.h"
-#include "Unit1.h"
-#include "WorkspaceControls.h"
+#include "app/Unit1.h"
+#include "matrixgrid/MatrixGrid.h"
+#include "platform/Graphics.h"
+#include "workspaces/WorkspaceControls.h"
 
 int CostMatrix[MaxProblemSize + 1][MaxProblemSize + 1];
 int AssignmentMatrix[MaxProblemSize + 1][MaxProblemSize + 1];
@@ -13,47 +12,7 @@ TForm5 *Form5 = nullptr;
 
 namespace {
 
-// Stops at the first cell that is not an integer text; the costs read before it stay stored.
-void loadCosts(const TStringGrid *grid, int rows, int cols)
-{
-    for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= cols; ++c)
-            CostMatrix[r][c] = StrToInt(grid->Cells(c, r));
-    }
-}
-
-void resetAssignment(int rows, int cols)
-{
-    for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= cols; ++c)
-            AssignmentMatrix[r][c] = 0;
-    }
-}
-
-CostTable storedCosts(int rows, int cols)
-{
-    CostTable table{rows, cols, {}};
-    table.cost.reserve(size_t(rows) * size_t(cols));
-    for (int r = 1; r <= rows; ++r)
-        table.cost.insert(table.cost.end(), &CostMatrix[r][1], &CostMatrix[r][1] + cols);
-    return table;
-}
-
-void storeAssignment(const assignment::Solution &solution)
-{
-    for (size_t r = 0; r < solution.columnOfRow.size(); ++r) {
-        if (solution.columnOfRow[r] >= 0)
-            AssignmentMatrix[r + 1][solution.columnOfRow[r] + 1] = 1;
-    }
-}
-
-void showAssignment(TStringGrid *grid, int rows, int cols)
-{
-    for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= cols; ++c)
-            grid->SetCell(c, r, IntToStr(AssignmentMatrix[r][c]));
-    }
-}
+const ClassicalStores stores{CostMatrix, AssignmentMatrix};
 
 } // namespace
 
@@ -61,13 +20,13 @@ TForm5::TForm5()
 {
     SetWindow(QStringLiteral("Form5"), 192, 124, 1160, 667);
 
-    lbl1 = createLabel(Client(), "lbl1", {0, 48, 358, 23}, QStringLiteral("Классическая задача о назначениях"),
+    lbl1 = CreateLabel(Client(), "lbl1", {0, 48, 358, 23}, QStringLiteral("Классическая задача о назначениях"),
                        Tahoma(19, fsBold));
     lbl2 =
-        createLabel(Client(), "lbl2", {8, 80, 245, 19}, QStringLiteral("Число кандидатов/рабочих мест:"), Tahoma(16));
-    lbl3 = createLabel(Client(), "lbl3", {8, 112, 122, 19}, QStringLiteral("Матрица затрат:"), Tahoma(16));
-    lbl4 = createLabel(Client(), "lbl4", {608, 112, 188, 19}, QStringLiteral("Оптимальное назначение"), Tahoma(16));
-    lbl5 = createLabel(Client(), "lbl5", {608, 72, 203, 19}, QStringLiteral("Значение целевой функции"), Tahoma(16));
+        CreateLabel(Client(), "lbl2", {8, 80, 245, 19}, QStringLiteral("Число кандидатов/рабочих мест:"), Tahoma(16));
+    lbl3 = CreateLabel(Client(), "lbl3", {8, 112, 122, 19}, QStringLiteral("Матрица затрат:"), Tahoma(16));
+    lbl4 = CreateLabel(Client(), "lbl4", {608, 112, 188, 19}, QStringLiteral("Оптимальное назначение"), Tahoma(16));
+    lbl5 = CreateLabel(Client(), "lbl5", {608, 72, 203, 19}, QStringLiteral("Значение целевой функции"), Tahoma(16));
 
     se1 = createSizeEdit(Client(), "se1", {296, 80, 89, 22});
     se1->OnChange = [this](TObject *sender) { se1Change(sender); };
@@ -133,19 +92,5 @@ void TForm5::btn1Click(TObject *)
 
 void TForm5::Calculate()
 {
-    const int rows = strngrd1->RowCount() - 1;
-    const int cols = strngrd1->ColCount() - 1;
-    optimum.Hide();
-    // The stores end at index 500; a larger grid is refused before anything is read or written.
-    CheckProblemSize(strngrd1);
-
-    loadCosts(strngrd1, rows, cols);
-    const assignment::Solution solution = SolveAssignment(solver, storedCosts(rows, cols));
-    resetAssignment(rows, cols);
-    storeAssignment(solution);
-    edt1->setText(QString());
-    showAssignment(strngrd2, rows, cols);
-    optimum.Show(strngrd1, strngrd2, solution);
-    if (rows > 0 && cols > 0)
-        ShowObjective(edt1, solution);
+    RunCalculation({strngrd1, nullptr, strngrd2, edt1}, solver, optimum, &stores);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Calculation.h"
-#include "TBitBtn.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TLabel.h"
-#include "TSpinEdit.h"
-#include "TStringGrid.h"
+#include "matrixgrid/Calculation.h"
+#include "platform/TBitBtn.h"
+#include "platform/TEdit.h"
+#include "platform/TForm.h"
+#include "platform/TLabel.h"
+#include "platform/TSpinEdit.h"
+#include "platform/TStringGrid.h"
 
 // The costs read by Calculate and the assignment it shows, [row][column] from 1, for the whole process.
 extern int CostMatrix[MaxProblemSize + 1][MaxProblemSize + 1];

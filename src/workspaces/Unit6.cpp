@@ -1,11 +1,9 @@
-#include "Unit6.h"
+#include "workspaces/Unit6.h"
 
-#include "Calculation.h"
-#include "Graphics.h"
-#include "MatrixGrid.h"
-#include "SysUtils.h"
-#include "Unit1.h"
-#include "WorkspaceControls.h"
+#include "app/Unit1.h"
+#include "matrixgrid/MatrixGrid.h"
+#include "platform/Graphics.h"
+#include "workspaces/WorkspaceControls.h"
 
 TForm6 *Form6 = nullptr;
 
@@ -13,13 +11,13 @@ TForm6::TForm6()
 {
     SetWindow(QStringLiteral("Form6"), 171, 358, 1160, 667);
 
-    lbl1 = createLabel(Client(), "lbl1", {8, 40, 320, 23}, QStringLiteral("Открытая задача о назначениях"),
+    lbl1 = CreateLabel(Client(), "lbl1", {8, 40, 320, 23}, QStringLiteral("Открытая задача о назначениях"),
                        Tahoma(19, fsBold));
-    lbl2 = createLabel(Client(), "lbl2", {8, 72, 140, 19}, QStringLiteral("Число кандидатов:"), Tahoma(16));
-    lbl3 = createLabel(Client(), "lbl3", {8, 104, 154, 19}, QStringLiteral("Число рабочих мест:"), Tahoma(16));
-    lbl4 = createLabel(Client(), "lbl4", {8, 152, 116, 19}, QStringLiteral("Матрица затрат"), Tahoma(16));
-    lbl5 = createLabel(Client(), "lbl5", {624, 152, 188, 19}, QStringLiteral("Оптимальное назначение"), Tahoma(16));
-    lbl6 = createLabel(Client(), "lbl6", {656, 72, 203, 19}, QStringLiteral("Значение целевой функции"), Tahoma(16));
+    lbl2 = CreateLabel(Client(), "lbl2", {8, 72, 140, 19}, QStringLiteral("Число кандидатов:"), Tahoma(16));
+    lbl3 = CreateLabel(Client(), "lbl3", {8, 104, 154, 19}, QStringLiteral("Число рабочих мест:"), Tahoma(16));
+    lbl4 = CreateLabel(Client(), "lbl4", {8, 152, 116, 19}, QStringLiteral("Матрица затрат"), Tahoma(16));
+    lbl5 = CreateLabel(Client(), "lbl5", {624, 152, 188, 19}, QStringLiteral("Оптимальное назначение"), Tahoma(16));
+    lbl6 = CreateLabel(Client(), "lbl6", {656, 72, 203, 19}, QStringLiteral("Значение целевой функции"), Tahoma(16));
 
     se1 = createSizeEdit(Client(), "se1", {208, 72, 105, 22});
     se1->OnChange = [this](TObject *sender) { se1Change(sender); };
@@ -78,13 +76,5 @@ void TForm6::se2Change(TObject *)
 
 void TForm6::btn1Click(TObject *)
 {
-    optimum.Hide();
-    CheckProblemSize(strngrd1);
-    const CostTable costs = ReadCosts(strngrd1);
-    if (costs.rows == 0 || costs.cols == 0)
-        return;
-    const assignment::Solution solution = SolveAssignment(solver, costs);
-    ShowAssignment(strngrd2, solution, costs.rows, costs.cols);
-    optimum.Show(strngrd1, strngrd2, solution);
-    ShowObjective(edt1, solution);
+    RunCalculation({strngrd1, nullptr, strngrd2, edt1}, solver, optimum);
 }

@@ -1,11 +1,9 @@
-#include "Unit7.h"
+#include "workspaces/Unit7.h"
 
-#include "Calculation.h"
-#include "Graphics.h"
-#include "MatrixGrid.h"
-#include "SysUtils.h"
-#include "Unit1.h"
-#include "WorkspaceControls.h"
+#include "app/Unit1.h"
+#include "matrixgrid/MatrixGrid.h"
+#include "platform/Graphics.h"
+#include "workspaces/WorkspaceControls.h"
 
 TForm7 *Form7 = nullptr;
 
@@ -13,14 +11,14 @@ TForm7::TForm7()
 {
     SetWindow(QStringLiteral("Form7"), 225, 329, 1279, 667);
 
-    lbl1 = createLabel(Client(), "lbl1", {8, 32, 344, 23}, QStringLiteral("Задача о назначениях с запретами"),
+    lbl1 = CreateLabel(Client(), "lbl1", {8, 32, 344, 23}, QStringLiteral("Задача о назначениях с запретами"),
                        Tahoma(19, fsBold));
-    lbl2 = createLabel(Client(), "lbl2", {16, 72, 140, 19}, QStringLiteral("Число кандидатов:"), Tahoma(16));
-    lbl3 = createLabel(Client(), "lbl3", {16, 104, 154, 19}, QStringLiteral("Число рабочих мест:"), Tahoma(16));
-    lbl4 = createLabel(Client(), "lbl4", {16, 152, 116, 19}, QStringLiteral("Матрица затрат"), Tahoma(16));
-    lbl5 = createLabel(Client(), "lbl5", {400, 152, 134, 19}, QStringLiteral("Матрица запретов"), Tahoma(16));
-    lbl6 = createLabel(Client(), "lbl6", {800, 152, 188, 19}, QStringLiteral("Оптимальное назначение"), Tahoma(16));
-    lbl7 = createLabel(Client(), "lbl7", {696, 64, 203, 19}, QStringLiteral("Значение целевой функции"), Tahoma(16));
+    lbl2 = CreateLabel(Client(), "lbl2", {16, 72, 140, 19}, QStringLiteral("Число кандидатов:"), Tahoma(16));
+    lbl3 = CreateLabel(Client(), "lbl3", {16, 104, 154, 19}, QStringLiteral("Число рабочих мест:"), Tahoma(16));
+    lbl4 = CreateLabel(Client(), "lbl4", {16, 152, 116, 19}, QStringLiteral("Матрица затрат"), Tahoma(16));
+    lbl5 = CreateLabel(Client(), "lbl5", {400, 152, 134, 19}, QStringLiteral("Матрица запретов"), Tahoma(16));
+    lbl6 = CreateLabel(Client(), "lbl6", {800, 152, 188, 19}, QStringLiteral("Оптимальное назначение"), Tahoma(16));
+    lbl7 = CreateLabel(Client(), "lbl7", {696, 64, 203, 19}, QStringLiteral("Значение целевой функции"), Tahoma(16));
 
     se2 = createSizeEdit(Client(), "se2", {192, 104, 73, 22});
     se2->OnChange = [this](TObject *sender) { se2Change(sender); };
@@ -64,8 +62,8 @@ void TForm7::btn2Click(TObject *)
     optimum.Hide();
     ClearRows(strngrd1);
     ClearRows(strngrd2);
-    // No pair is prohibited any more.
-    strngrd1->ClearCellColors();
+    // The prohibitions of the cleared rows are gone, with their shading; those of rows beyond the count stay.
+    strngrd1->ClearRowColors(1, strngrd2->RowCount() - 1);
     ClearRows(strngrd3);
 }
 
@@ -89,18 +87,7 @@ void TForm7::se2Change(TObject *)
 
 void TForm7::btn1Click(TObject *)
 {
-    optimum.Hide();
-    CheckProblemSize(strngrd1);
-    const CostTable costs = ReadCosts(strngrd1);
-    if (costs.rows == 0 || costs.cols == 0)
-        return;
-    const assignment::Solution solution =
-        SolveAssignment(solver, costs, ReadProhibitions(strngrd2, costs.rows, costs.cols));
-    if (!solution.feasible)
-        throw Exception(QStringLiteral("Допустимого назначения не существует: запреты не позволяют назначить всех."));
-    ShowAssignment(strngrd3, solution, costs.rows, costs.cols);
-    optimum.Show(strngrd1, strngrd3, solution);
-    ShowObjective(edt1, solution);
+    RunCalculation({strngrd1, strngrd2, strngrd3, edt1}, solver, optimum);
 }
 
 void TForm7::strngrd2DblClick(TObject *)

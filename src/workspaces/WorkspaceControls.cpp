@@ -1,8 +1,8 @@
-#include "WorkspaceControls.h"
+#include "workspaces/WorkspaceControls.h"
 
-#include "Classes.h"
-#include "TBitBtn.h"
-#include "TSpinEdit.h"
+#include "platform/Classes.h"
+#include "platform/TBitBtn.h"
+#include "platform/TSpinEdit.h"
 
 namespace {
 
@@ -42,6 +42,6 @@ TSpinEdit *createSizeEdit(QWidget *client, const char *name, const QRect &bounds
 TBitBtn *createWorkspaceButton(QWidget *client, const char *name, const QRect &bounds, WorkspaceButton button)
 {
     const ButtonFace face = faceOf(button);
-    return createButton(client, name, bounds, QString::fromUtf8(face.caption), QString::fromLatin1(face.glyph),
+    return CreateButton(client, name, bounds, QString::fromUtf8(face.caption), QString::fromLatin1(face.glyph),
                         face.numGlyphs);
 }

@@ -1,4 +1,5 @@
 #include "Desktop.h"
+#include "NeedsDesktop.h"
 #include "TestMain.h"
 
 #include <QProcess>
@@ -16,9 +17,7 @@ private slots:
 void ProgramTest::closingMainWindowEndsProgramWithExitCodeZero()
 {
     Desktop desktop(QStringLiteral(SHOT_FOLDER));
-    const QString why = desktop.start();
-    if (!why.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("no desktop to start the program on: ") + why));
+    ASSIGNMENT_NEEDS_DESKTOP(desktop.start());
 
     QProcess program;
     program.setProcessEnvironment(desktop.environment());

@@ -1,7 +1,7 @@
-#include "Graphics.h"
-#include "TApplication.h"
-#include "TBitBtn.h"
 #include "TestMain.h"
+#include "platform/Graphics.h"
+#include "platform/TApplication.h"
+#include "platform/TBitBtn.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

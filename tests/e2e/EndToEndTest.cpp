@@ -1,4 +1,5 @@
 #include "Desktop.h"
+#include "NeedsDesktop.h"
 #include "TestMain.h"
 
 #include <QFile>
@@ -66,9 +67,7 @@ private:
 void EndToEndTest::initTestCase()
 {
     m_desktop = std::make_unique<Desktop>(QStringLiteral(SHOT_FOLDER));
-    const QString failure = m_desktop->start();
-    if (!failure.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("no desktop to run the program on: %1").arg(failure)));
+    ASSIGNMENT_NEEDS_DESKTOP(m_desktop->start());
 }
 
 void EndToEndTest::init()

@@ -1,5 +1,5 @@
-#include "TJPEGImage.h"
 #include "TestMain.h"
+#include "platform/TJPEGImage.h"
 
 #include <QBuffer>
 #include <QFile>

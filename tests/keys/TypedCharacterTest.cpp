@@ -1,9 +1,9 @@
-#include "Classes.h"
-#include "TApplication.h"
-#include "TForm.h"
-#include "TSpinEdit.h"
-#include "TStringGrid.h"
 #include "TestMain.h"
+#include "platform/Classes.h"
+#include "platform/TApplication.h"
+#include "platform/TForm.h"
+#include "platform/TSpinEdit.h"
+#include "platform/TStringGrid.h"
 
 #include <QKeyEvent>
 

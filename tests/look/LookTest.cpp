@@ -1,8 +1,8 @@
 #include "ProgramWindows.h"
-#include "TApplication.h"
-#include "TForm.h"
-#include "TLabel.h"
 #include "TestMain.h"
+#include "platform/TApplication.h"
+#include "platform/TForm.h"
+#include "platform/TLabel.h"
 
 #include <QFontInfo>
 #include <QPainter>

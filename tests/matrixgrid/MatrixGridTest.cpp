@@ -1,9 +1,9 @@
-#include "MatrixGrid.h"
-#include "SysUtils.h"
-#include "TApplication.h"
-#include "TSpinEdit.h"
-#include "TStringGrid.h"
+#include "matrixgrid/MatrixGrid.h"
 #include "TestMain.h"
+#include "platform/SysUtils.h"
+#include "platform/TApplication.h"
+#include "platform/TSpinEdit.h"
+#include "platform/TStringGrid.h"
 
 #include <QRegularExpression>
 

@@ -1,19 +1,18 @@
-#include "Graphics.h"
 #include "ProgramWindows.h"
-#include "TApplication.h"
-#include "TBitBtn.h"
-#include "TForm.h"
-#include "TLabel.h"
-#include "TMemo.h"
 #include "TestMain.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
-#include "Unit8.h"
+#include "app/Unit1.h"
+#include "app/Unit8.h"
+#include "pages/Unit2.h"
+#include "pages/Unit3.h"
+#include "pages/Unit4.h"
+#include "platform/Graphics.h"
+#include "platform/TBitBtn.h"
+#include "platform/TForm.h"
+#include "platform/TLabel.h"
+#include "platform/TMemo.h"
+#include "workspaces/Unit5.h"
+#include "workspaces/Unit6.h"
+#include "workspaces/Unit7.h"
 
 #include <QRadioButton>
 #include <QScrollArea>
@@ -25,15 +24,6 @@
 #include <memory>
 
 namespace {
-
-TForm *page(const QString &name)
-{
-    for (TForm *form : Application->Forms()) {
-        if (form->objectName() == name)
-            return form;
-    }
-    return nullptr;
-}
 
 template <class Control>
 Control *control(TForm *form, const QString &name)
@@ -146,7 +136,7 @@ void PagesTest::controlsStandAtTheirPlaces()
     QFETCH(QString, form);
     QFETCH(QString, name);
     QFETCH(QRect, bounds);
-    QWidget *widget = control<QWidget>(page(form), name);
+    QWidget *widget = control<QWidget>(formNamed(form), name);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), bounds);
     QCOMPARE(widget->font(), Tahoma(11));
@@ -163,7 +153,7 @@ void PagesTest::controlsAreCreatedInTableOrder()
 {
     QFETCH(QString, form);
     QStringList names;
-    for (QObject *child : page(form)->Client()->children())
+    for (QObject *child : formNamed(form)->Client()->children())
         names << child->objectName();
     QCOMPARE(names, QStringList({"lbl1", "lbl2", "lbl3", "mmo1", "mmo2", "btn1", "btn2"}));
 }
@@ -195,7 +185,7 @@ void PagesTest::labelsAreSizedToTheirTextInTheirFont()
     QFETCH(QString, name);
     QFETCH(QPoint, place);
     QFETCH(QFont, font);
-    TLabel *label = control<TLabel>(page(form), name);
+    TLabel *label = control<TLabel>(formNamed(form), name);
     QVERIFY(label);
     QCOMPARE(label->font(), font);
     QCOMPARE(label->pos(), place);
@@ -221,9 +211,9 @@ void PagesTest::titlesAreWrittenExactly()
 {
     QFETCH(QString, form);
     QFETCH(QString, title);
-    QCOMPARE(control<TLabel>(page(form), QStringLiteral("lbl1"))->text(), title);
-    QCOMPARE(control<TLabel>(page(form), QStringLiteral("lbl2"))->text(), QStringLiteral("Условие задачи"));
-    QCOMPARE(control<TLabel>(page(form), QStringLiteral("lbl3"))->text(), QStringLiteral("Математическая модель"));
+    QCOMPARE(control<TLabel>(formNamed(form), QStringLiteral("lbl1"))->text(), title);
+    QCOMPARE(control<TLabel>(formNamed(form), QStringLiteral("lbl2"))->text(), QStringLiteral("Условие задачи"));
+    QCOMPARE(control<TLabel>(formNamed(form), QStringLiteral("lbl3"))->text(), QStringLiteral("Математическая модель"));
 }
 
 void PagesTest::boxesStartWithTheirOwnName_data()
@@ -235,7 +225,7 @@ void PagesTest::boxesStartWithTheirOwnName()
 {
     QFETCH(QString, form);
     for (const QString &name : {QStringLiteral("mmo1"), QStringLiteral("mmo2")}) {
-        TMemo *box = control<TMemo>(page(form), name);
+        TMemo *box = control<TMemo>(formNamed(form), name);
         QCOMPARE(box->Lines(), QStringList(name));
         QVERIFY(!box->isReadOnly());
         QCOMPARE(box->palette().color(QPalette::Base), clWindow);
@@ -269,7 +259,7 @@ void PagesTest::buttonsShowTheirGlyphsBesideTheCaption()
     QFETCH(QString, caption);
     QFETCH(QString, glyph);
     QFETCH(int, layout);
-    TBitBtn *button = control<TBitBtn>(page(form), name);
+    TBitBtn *button = control<TBitBtn>(formNamed(form), name);
     QCOMPARE(button->text(), caption);
 
     // A button set up by hand from the same settings looks the same.
@@ -292,7 +282,7 @@ void PagesTest::firstActivationFocusesStatementBox_data()
 void PagesTest::firstActivationFocusesStatementBox()
 {
     QFETCH(QString, form);
-    TForm *shown = page(form);
+    TForm *shown = formNamed(form);
     QVERIFY(bringUp(shown));
     QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>(shown, QStringLiteral("mmo1")));
     QCOMPARE(control<TMemo>(shown, QStringLiteral("mmo1"))->textCursor().position(), 0);
@@ -312,7 +302,7 @@ void PagesTest::tabMovesThroughBoxesAndButtons()
 {
     QFETCH(QString, form);
     QFETCH(bool, backwards);
-    TForm *shown = page(form);
+    TForm *shown = formNamed(form);
     QVERIFY(bringUp(shown));
     QTRY_VERIFY(QApplication::focusWidget());
 
@@ -352,7 +342,7 @@ void PagesTest::activationReturnsFocusToLastControl()
     QFETCH(QString, form);
     QFETCH(QString, name);
     QFETCH(int, leaving);
-    TForm *shown = page(form);
+    TForm *shown = formNamed(form);
     QWidget *last = control<QWidget>(shown, name);
     QVERIFY(bringUp(shown));
     last->setFocus(Qt::TabFocusReason);
@@ -383,7 +373,7 @@ void PagesTest::enterAndEscStayInBox()
 {
     QFETCH(QString, form);
     QFETCH(QString, name);
-    TForm *shown = page(form);
+    TForm *shown = formNamed(form);
     auto *box = control<TMemo>(shown, name);
     QVERIFY(bringUp(shown));
     box->setFocus(Qt::TabFocusReason);
@@ -450,7 +440,7 @@ void PagesTest::typedTextSurvivesLeavingAndReturning()
     QFETCH(QString, form);
     QFETCH(int, item);
     QFETCH(int, otherItem);
-    TForm *shown = page(form);
+    TForm *shown = formNamed(form);
     QVERIFY(QTest::qWaitForWindowActive(Form1));
     QTest::mouseClick(Form1->rg1->Item(item), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(shown));
@@ -501,10 +491,10 @@ void PagesTest::buttonsNavigate()
     QFETCH(QString, name);
     QFETCH(QString, how);
     QFETCH(QString, target);
-    TForm *shown = page(form);
+    TForm *shown = formNamed(form);
     auto *button = control<TBitBtn>(shown, name);
     QVERIFY(bringUp(shown));
-    QVERIFY(bringUp(page(target)));
+    QVERIFY(bringUp(formNamed(target)));
     QVERIFY(bringUp(shown));
 
     if (how == QLatin1String("click")) {
@@ -514,7 +504,7 @@ void PagesTest::buttonsNavigate()
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(button));
         QTest::keyClick(button, how == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Space);
     }
-    QVERIFY(QTest::qWaitForWindowActive(page(target)));
+    QVERIFY(QTest::qWaitForWindowActive(formNamed(target)));
     QVERIFY(shown->isVisible());
     QVERIFY(Form1->isVisible());
     QVERIFY(!Form8->isVisible());
@@ -549,7 +539,7 @@ void PagesTest::escapeGoesBackOnlyFromButtonsOfClassicalPage()
     QFETCH(QString, name);
     QFETCH(int, modifiers);
     QFETCH(bool, back);
-    TForm *shown = page(form);
+    TForm *shown = formNamed(form);
     QWidget *focused = control<QWidget>(shown, name);
     int backClicks = 0;
     control<TBitBtn>(shown, QStringLiteral("btn2"))->OnClick = [&](TObject *) {
@@ -594,7 +584,7 @@ void PagesTest::smallerPageScrollsAndMovesNoControl()
     QFETCH(QSize, size);
     QFETCH(bool, horizontal);
     QFETCH(bool, vertical);
-    TForm *shown = page(form);
+    TForm *shown = formNamed(form);
     QList<QRect> places;
     for (QWidget *child : shown->Client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         places << child->geometry();

@@ -1,9 +1,9 @@
 #include "GridInvariants.h"
 
-#include "TBitBtn.h"
-#include "TForm.h"
-#include "TSpinEdit.h"
-#include "TStringGrid.h"
+#include "platform/TBitBtn.h"
+#include "platform/TForm.h"
+#include "platform/TSpinEdit.h"
+#include "platform/TStringGrid.h"
 
 #include <QAbstractItemDelegate>
 #include <QString>

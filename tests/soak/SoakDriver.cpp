@@ -1,9 +1,9 @@
 #include "SoakDriver.h"
 
-#include "TApplication.h"
-#include "TBitBtn.h"
-#include "TForm.h"
-#include "TSpinEdit.h"
+#include "platform/TApplication.h"
+#include "platform/TBitBtn.h"
+#include "platform/TForm.h"
+#include "platform/TSpinEdit.h"
 
 #include <QApplication>
 #include <QClipboard>

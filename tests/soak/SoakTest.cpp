@@ -1,8 +1,8 @@
 #include "SoakDriver.h"
 #include "TestMain.h"
 
-#include "Forms.h"
-#include "TApplication.h"
+#include "app/Forms.h"
+#include "platform/TApplication.h"
 
 #include <QDateTime>
 
@@ -31,15 +31,10 @@ int chosenOr(const char *name, int fallback)
 
 // Random clicks land on labels and disabled windows, which take no input, and the offscreen platform
 // cannot raise windows: QtTest would log both thousands of times, up to its limit, and then log nothing.
-// Installed in the test function, after QtTest's own handler, which it passes everything else on to.
+// Installed in the test function, after QtTest's own handler.
 void quietRefusedInput()
 {
-    static const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            if (!message.contains(QLatin1String("not accepted by receiving widget"))
-                && !message.contains(QLatin1String("This plugin does not support raise()")))
-                previous(type, context, message);
-        });
+    testsupport::dropMessages({QStringLiteral("not accepted by receiving widget"), testsupport::raiseRefused});
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Solution.h"
 #include "TestMatrix.h"
+#include "solver/Solution.h"
 
 #include <QString>
 

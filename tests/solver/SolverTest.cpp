@@ -1,4 +1,4 @@
-#include "Solver.h"
+#include "solver/Solver.h"
 #include "BruteForce.h"
 #include "Certificate.h"
 #include "TestMatrix.h"
@@ -52,7 +52,7 @@ struct NamedForm
 };
 
 // The dense search over the whole matrix and the sparse one over its allowed pairs.
-constexpr NamedForm forms[] = {{"dense", Solver::Form::dense}, {"sparse", Solver::Form::sparse}};
+constexpr NamedForm forms[] = {{"dense", Solver::Form::Dense}, {"sparse", Solver::Form::Sparse}};
 
 Solver solverOfForm(Solver::Form form)
 {
@@ -314,8 +314,8 @@ void SolverTest::automaticFormAgreesWithBoth()
     const TestMatrix m = randomMatrix(rows, cols, -1000000, 1000000, forbiddenPercent, 13);
     Solver automatic;
     const Solution chosen = solveMatrix(automatic, m);
-    Solver dense = solverOfForm(Solver::Form::dense);
-    Solver sparse = solverOfForm(Solver::Form::sparse);
+    Solver dense = solverOfForm(Solver::Form::Dense);
+    Solver sparse = solverOfForm(Solver::Form::Sparse);
     const Solution fromDense = solveMatrix(dense, m);
     const Solution fromSparse = solveMatrix(sparse, m);
 

@@ -1,7 +1,7 @@
-#include "SysUtils.h"
-#include "TApplication.h"
-#include "TSpinEdit.h"
 #include "TestMain.h"
+#include "platform/SysUtils.h"
+#include "platform/TApplication.h"
+#include "platform/TSpinEdit.h"
 
 #include <QClipboard>
 #include <QLineEdit>

@@ -1,14 +1,14 @@
 #include "ProgramWindows.h"
-#include "TApplication.h"
 #include "TestMain.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
-#include "Unit8.h"
+#include "app/Unit1.h"
+#include "app/Unit8.h"
+#include "pages/Unit2.h"
+#include "pages/Unit3.h"
+#include "pages/Unit4.h"
+#include "platform/TApplication.h"
+#include "workspaces/Unit5.h"
+#include "workspaces/Unit6.h"
+#include "workspaces/Unit7.h"
 
 #include <QElapsedTimer>
 #include <QScrollArea>
@@ -42,13 +42,11 @@ private:
     void showTaskChoice(const std::function<void()> &whileUp);
 
     std::unique_ptr<ProgramWindows> m_windows;
-    QElapsedTimer m_sinceCreation;
 };
 
 void SplashTest::init()
 {
     m_windows = std::make_unique<ProgramWindows>(QStringLiteral("assignment"));
-    m_sinceCreation.start();
 }
 
 void SplashTest::cleanup()
@@ -117,15 +115,43 @@ void SplashTest::onlySplashIsOnScreenWhileItIsUp()
 
 void SplashTest::timerClosesSplashFiveSecondsAfterCreation()
 {
-    // The splash comes up late; the timer counts from the creation all the same.
+    // The splash comes up late; the timer counts from the creation all the same. Each deadline is the
+    // timer's own remaining time placed between two readings of one clock, so that however slowly the
+    // machine runs, the checks compare the timer with itself.
     QTest::qWait(1500);
-    QElapsedTimer sinceShown;
-    sinceShown.start();
-    Form1->Show();
-    const qint64 created = m_sinceCreation.elapsed();
-    const qint64 shown = sinceShown.elapsed();
-    QVERIFY2(created >= 4900 && created < 6500, qPrintable(QString::number(created)));
-    QVERIFY2(shown < 4500, qPrintable(QString::number(shown)));
+    TTimer *timer = Form8->tmr1;
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 beforeShow = clock.elapsed();
+    const int leftBeforeShow = timer->remainingTime();
+    const qint64 deadlineAtMost = clock.elapsed() + leftBeforeShow;
+    const qint64 deadlineAtLeast = beforeShow + leftBeforeShow;
+    QVERIFY2(leftBeforeShow >= 0 && leftBeforeShow <= 3500, qPrintable(QString::number(leftBeforeShow)));
+
+    qint64 deadlineWhenShown = -1;
+    bool upUntilTimer = false;
+    qint64 firedAt = -1;
+    const TNotifyEvent close = timer->OnTimer;
+    timer->OnTimer = [&](TObject *sender) {
+        upUntilTimer = Form8->isVisible();
+        firedAt = clock.elapsed();
+        close(sender);
+    };
+    showTaskChoice([&] {
+        const qint64 now = clock.elapsed();
+        deadlineWhenShown = now + timer->remainingTime();
+    });
+    timer->OnTimer = close;
+    // Rounding to milliseconds on both sides.
+    constexpr qint64 slack = 5;
+    // Showing did not start the count again.
+    QVERIFY(deadlineWhenShown >= 0);
+    QVERIFY2(deadlineWhenShown <= deadlineAtMost + slack,
+             qPrintable(QStringLiteral("%1 > %2").arg(deadlineWhenShown).arg(deadlineAtMost)));
+    // The splash stayed up until its timer fired, which was never early, and the timer took it away.
+    QVERIFY(upUntilTimer);
+    QVERIFY2(firedAt + slack >= deadlineAtLeast,
+             qPrintable(QStringLiteral("%1 < %2").arg(firedAt).arg(deadlineAtLeast)));
     QVERIFY(Form1->isVisible());
     QVERIFY(!Form8->isVisible());
 }

@@ -1,8 +1,8 @@
-#include "StringGridModel.h"
-#include "TApplication.h"
-#include "TBitBtn.h"
-#include "TStringGrid.h"
 #include "TestMain.h"
+#include "platform/StringGridModel.h"
+#include "platform/TApplication.h"
+#include "platform/TBitBtn.h"
+#include "platform/TStringGrid.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>

@@ -1,9 +1,9 @@
 #include "ProgramWindows.h"
 
-#include "Forms.h"
-#include "TApplication.h"
-#include "Unit1.h"
-#include "Unit8.h"
+#include "app/Forms.h"
+#include "app/Unit1.h"
+#include "app/Unit8.h"
+#include "platform/TApplication.h"
 
 #include <QTimer>
 
@@ -29,6 +29,15 @@ QStringList ProgramWindows::messages() const
     for (qsizetype i = 0; i < messageTexts.size(); ++i)
         shown << messageCaptions[i] + QLatin1Char('|') + messageTexts[i];
     return shown;
+}
+
+TForm *formNamed(const QString &name)
+{
+    for (TForm *form : Application->Forms()) {
+        if (form->objectName() == name)
+            return form;
+    }
+    return nullptr;
 }
 
 void showTaskChoice()

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class TApplication;
+class TForm;
 
 // The program's eight windows, made as the program entry makes them, with the error message boxes recorded.
 class ProgramWindows final
@@ -24,6 +25,9 @@ public:
 private:
     TApplication *m_application;
 };
+
+// The program's window of that object name, found as a person finds it by name; null if there is none.
+TForm *formNamed(const QString &name);
 
 // The task choice on screen, as after the splash has been clicked away.
 void showTaskChoice();

@@ -5,15 +5,44 @@
 
 namespace testsupport {
 
-// The offscreen platform cannot raise windows and says so at every Show; nothing else is dropped.
-inline void quietOffscreen()
+namespace detail {
+
+inline QStringList &droppedMessages()
 {
-    static const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            if (!message.contains(QLatin1String("This plugin does not support raise()")))
-                previous(type, context, message);
-        });
+    static QStringList texts;
+    return texts;
 }
+
+inline QtMessageHandler &passedOn()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+inline void dropOrPassOn(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    for (const QString &text : droppedMessages()) {
+        if (message.contains(text))
+            return;
+    }
+    if (passedOn())
+        passedOn()(type, context, message);
+}
+
+} // namespace detail
+
+// Drops the messages that contain one of the texts and passes every other one on to the handler
+// installed before, QtTest's own once a test function runs. Texts add up over calls.
+inline void dropMessages(const QStringList &texts)
+{
+    detail::droppedMessages() << texts;
+    const QtMessageHandler previous = qInstallMessageHandler(detail::dropOrPassOn);
+    if (previous != detail::dropOrPassOn)
+        detail::passedOn() = previous;
+}
+
+// The offscreen platform cannot raise windows and says so at every Show.
+inline const QString raiseRefused = QStringLiteral("This plugin does not support raise()");
 
 } // namespace testsupport
 
@@ -23,7 +52,7 @@ inline void quietOffscreen()
     {                                                                                                                  \
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))                                                             \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
-        testsupport::quietOffscreen();                                                                                 \
+        testsupport::dropMessages({testsupport::raiseRefused});                                                        \
         QApplication app(argc, argv);                                                                                  \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \

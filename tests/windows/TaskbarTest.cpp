@@ -1,12 +1,12 @@
 #include "ProgramWindows.h"
-#include "TApplication.h"
-#include "TForm.h"
 #include "TestMain.h"
 #include "TopLevelWindows.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit5.h"
-#include "Unit8.h"
+#include "app/Unit1.h"
+#include "app/Unit8.h"
+#include "pages/Unit2.h"
+#include "platform/TApplication.h"
+#include "platform/TForm.h"
+#include "workspaces/Unit5.h"
 
 #include <QMessageBox>
 #include <QRadioButton>

@@ -1,8 +1,9 @@
-#include "TApplication.h"
+#include "ProgramWindows.h"
 #include "TestMain.h"
-#include "Unit1.h"
-#include "Unit5.h"
 #include "WorkspaceFixture.h"
+#include "app/Unit1.h"
+#include "platform/TApplication.h"
+#include "workspaces/Unit5.h"
 
 #include <QScopeGuard>
 #include <QTimer>
@@ -201,7 +202,7 @@ void ClassicalWorkspaceTest::calculateFindsCheapestAssignmentOfTypedCosts()
     for (int r = 1; r <= 3; ++r) {
         const QStringList cells = costs[r - 1].split(QLatin1Char('|'));
         for (int c = 1; c <= 3; ++c)
-            typeIntoCell(Form5->strngrd1, c, r, cells[c - 1]);
+            QVERIFY(typeIntoCell(Form5->strngrd1, c, r, cells[c - 1]));
     }
 
     click(Form5->btn1);
@@ -229,7 +230,7 @@ void ClassicalWorkspaceTest::calculateReadsIntegerTexts()
     QFETCH(int, value);
     setSize(QStringLiteral("2"));
     click(Form5->btn4);
-    typeIntoCell(Form5->strngrd1, 2, 1, typed);
+    QVERIFY(typeIntoCell(Form5->strngrd1, 2, 1, typed));
     click(Form5->btn1);
     QCOMPARE(m_windows->messageTexts, QStringList());
     QCOMPARE(Form5->strngrd1->Cells(2, 1), typed);
@@ -273,7 +274,7 @@ void ClassicalWorkspaceTest::calculateStopsAtFirstCellThatIsNoInteger()
     if (clear)
         click(Form5->btn2);
     if (typedCell.x() >= 0)
-        typeIntoCell(Form5->strngrd1, typedCell.x(), typedCell.y(), typed);
+        QVERIFY(typeIntoCell(Form5->strngrd1, typedCell.x(), typedCell.y(), typed));
     typeIntoEdit(Form5->edt1, QStringLiteral("kept"));
     const QStringList assignmentBefore = shownRows(Form5->strngrd2);
 
@@ -293,9 +294,9 @@ void ClassicalWorkspaceTest::typingIntoNumberCellsDoesNotReachCalculate()
 {
     setSize(QStringLiteral("2"));
     click(Form5->btn4);
-    typeIntoCell(Form5->strngrd1, 0, 0, QStringLiteral("x"));
-    typeIntoCell(Form5->strngrd1, 1, 0, QStringLiteral("y"));
-    typeIntoCell(Form5->strngrd1, 0, 2, QStringLiteral("z z"));
+    QVERIFY(typeIntoCell(Form5->strngrd1, 0, 0, QStringLiteral("x")));
+    QVERIFY(typeIntoCell(Form5->strngrd1, 1, 0, QStringLiteral("y")));
+    QVERIFY(typeIntoCell(Form5->strngrd1, 0, 2, QStringLiteral("z z")));
     click(Form5->btn1);
     QCOMPARE(Form5->strngrd1->Cells(0, 0), QStringLiteral("x"));
     QCOMPARE(Form5->strngrd1->Cells(1, 0), QStringLiteral("y"));
@@ -317,7 +318,7 @@ void ClassicalWorkspaceTest::typedCostReachesCalculateWhenButtonIsClicked()
     setSize(QStringLiteral("2"));
     for (int r = 1; r <= 2; ++r) {
         for (int c = 1; c <= 2; ++c)
-            typeIntoCell(Form5->strngrd1, c, r, QString::number(10 * r + c));
+            QVERIFY(typeIntoCell(Form5->strngrd1, c, r, QString::number(10 * r + c)));
     }
     // The last cell's editor is still open: the click on the button takes the text in.
     click(Form5->btn1);
@@ -398,7 +399,7 @@ void ClassicalWorkspaceTest::openEditorCommitsWhileEveryWindowIsWholeAtProgramEn
     QTimer::singleShot(0, [edits] {
         const auto end = qScopeGuard([] { Form1->Close(); });
         QVERIFY(showWorkspace(Form5));
-        typeIntoCell(Form5->strngrd1, 2, 1, QStringLiteral("75"));
+        QVERIFY(typeIntoCell(Form5->strngrd1, 2, 1, QStringLiteral("75")));
         QCOMPARE(*edits, QStringList());
     });
     QCOMPARE(Application->Run(), 0);

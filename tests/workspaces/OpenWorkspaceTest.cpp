@@ -1,6 +1,7 @@
+#include "ProgramWindows.h"
 #include "TestMain.h"
-#include "Unit6.h"
 #include "WorkspaceFixture.h"
+#include "workspaces/Unit6.h"
 
 #include <memory>
 

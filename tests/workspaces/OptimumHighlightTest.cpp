@@ -1,10 +1,11 @@
-#include "Calculation.h"
-#include "TApplication.h"
+#include "ProgramWindows.h"
 #include "TestMain.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
 #include "WorkspaceFixture.h"
+#include "matrixgrid/Calculation.h"
+#include "platform/TApplication.h"
+#include "workspaces/Unit5.h"
+#include "workspaces/Unit6.h"
+#include "workspaces/Unit7.h"
 
 #include <QImage>
 
@@ -82,6 +83,8 @@ private slots:
     void failedCalculationLeavesNoHighlight_data();
     void failedCalculationLeavesNoHighlight();
     void prohibitedPairsAreShadedWhileProhibited();
+    void shadingFollowsTheMarksWithinAndBeyondTheCounts_data();
+    void shadingFollowsTheMarksWithinAndBeyondTheCounts();
 
 private:
     // Sizes the workspace to the costs and writes them; on Form7 also prohibits the pairs marked "1".
@@ -221,7 +224,7 @@ void OptimumHighlightTest::everyChangeRemovesTheHighlight()
     } else if (change == QLatin1String("jobs")) {
         typeSize(w.jobs, QStringLiteral("2"));
     } else if (change == QLatin1String("edited cell")) {
-        typeIntoCell(w.costs, 3, 3, QStringLiteral("7"));
+        QVERIFY(typeIntoCell(w.costs, 3, 3, QStringLiteral("7")));
         // Moving on commits the edit.
         clickCell(w.costs, 1, 1);
         QCOMPARE(w.costs->Cells(3, 3), QStringLiteral("7"));
@@ -295,6 +298,78 @@ void OptimumHighlightTest::prohibitedPairsAreShadedWhileProhibited()
 
     click(w.clear);
     QCOMPARE(colours(w.costs), uncoloured);
+}
+
+void OptimumHighlightTest::shadingFollowsTheMarksWithinAndBeyondTheCounts_data()
+{
+    // Steps: "candidates n", "jobs n", "prohibit col row" (a double click, which also allows again),
+    // "fill", "clear", "calculate".
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("mark in a row beyond the count survives a clear")
+        << QStringList{"candidates 5", "jobs 5", "prohibit 3 5", "candidates 3", "clear", "candidates 5"};
+    QTest::newRow("survivor still avoided by the calculation") << QStringList{
+        "candidates 5", "jobs 5", "prohibit 3 5", "candidates 3", "clear", "candidates 5", "fill", "calculate"};
+    QTest::newRow("clear within the count takes marks and shading")
+        << QStringList{"candidates 3", "jobs 3", "prohibit 1 1", "prohibit 3 2", "clear"};
+    QTest::newRow("clear takes marks in columns beyond the count")
+        << QStringList{"candidates 3", "jobs 4", "prohibit 4 2", "jobs 2", "clear", "jobs 4"};
+    QTest::newRow("rows beyond and within, cleared twice") << QStringList{
+        "candidates 4", "jobs 4", "prohibit 2 1", "prohibit 2 4", "candidates 2", "clear", "candidates 4", "clear"};
+    QTest::newRow("prohibited and allowed again")
+        << QStringList{"candidates 2", "jobs 2", "prohibit 2 2", "prohibit 2 2"};
+    QTest::newRow("fills and sizings leave the shading")
+        << QStringList{"candidates 4", "jobs 4",       "prohibit 4 4", "fill",   "jobs 2",
+                       "fill",         "candidates 1", "fill",         "jobs 4", "candidates 4"};
+    QTest::newRow("calculation shows the optimum beside the shading") << QStringList{
+        "candidates 3", "jobs 3", "fill", "prohibit 1 1", "prohibit 2 2", "calculate", "prohibit 2 2", "clear"};
+}
+
+void OptimumHighlightTest::shadingFollowsTheMarksWithinAndBeyondTheCounts()
+{
+    QFETCH(QStringList, steps);
+    const Workspace w = workspaceNamed(QStringLiteral("Form7"));
+    QVERIFY(showWorkspace(w.form));
+    // Every step stays within 5 x 5, so a 6 x 6 view takes in the cells beyond every count used.
+    constexpr int seen = 6;
+    const QLatin1String mark(ProhibitionMark);
+    for (const QString &step : steps) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        const QString &action = words.front();
+        if (action == QLatin1String("candidates")) {
+            typeSize(w.candidates, words[1]);
+        } else if (action == QLatin1String("jobs")) {
+            typeSize(w.jobs, words[1]);
+        } else if (action == QLatin1String("prohibit")) {
+            doubleClickCell(w.prohibitions, words[1].toInt(), words[2].toInt());
+        } else if (action == QLatin1String("fill")) {
+            click(w.fill);
+        } else if (action == QLatin1String("clear")) {
+            click(w.clear);
+        } else if (action == QLatin1String("calculate")) {
+            click(w.calculate);
+            QCOMPARE(m_windows->messageTexts, QStringList());
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown step: ") + step));
+        }
+        // A calculation never assigns a prohibited pair.
+        const bool calculated = action == QLatin1String("calculate");
+        for (int r = 1; r <= seen; ++r) {
+            for (int c = 1; c <= seen; ++c) {
+                const bool marked = w.prohibitions->Cells(c, r) == mark;
+                const bool shaded = w.costs->CellColor(c, r) == ProhibitedColor;
+                QVERIFY2(marked == shaded,
+                         qPrintable(QStringLiteral("after '%1': cell (%2, %3) %4 but %5")
+                                        .arg(step)
+                                        .arg(c)
+                                        .arg(r)
+                                        .arg(QLatin1String(marked ? "is prohibited" : "is allowed"),
+                                             QLatin1String(shaded ? "shaded" : "not shaded"))));
+                QVERIFY2(!calculated || !marked || w.assignment->Cells(c, r) != QLatin1String("1"),
+                         qPrintable(
+                             QStringLiteral("after '%1': prohibited pair (%2, %3) assigned").arg(step).arg(c).arg(r)));
+            }
+        }
+    }
 }
 
 ASSIGNMENT_TEST_MAIN(OptimumHighlightTest)

@@ -1,7 +1,8 @@
-#include "TApplication.h"
+#include "ProgramWindows.h"
 #include "TestMain.h"
-#include "Unit7.h"
 #include "WorkspaceFixture.h"
+#include "platform/TApplication.h"
+#include "workspaces/Unit7.h"
 
 #include <memory>
 

@@ -1,22 +1,12 @@
 #include "WorkspaceFixture.h"
 
-#include "Forms.h"
-#include "TApplication.h"
-#include "TEdit.h"
-#include "TSpinEdit.h"
-#include "TStringGrid.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
-#include "Unit8.h"
+#include "platform/TEdit.h"
+#include "platform/TSpinEdit.h"
+#include "platform/TStringGrid.h"
+#include "workspaces/Unit5.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -65,17 +55,20 @@ void doubleClickCell(TStringGrid *grid, int col, int row)
     doubleClickAt(grid, place, place);
 }
 
-void typeIntoCell(TStringGrid *grid, int col, int row, const QString &text)
+bool typeIntoCell(TStringGrid *grid, int col, int row, const QString &text)
 {
     clickCell(grid, col, row);
     // The first character opens the cell's editor, which takes the rest.
     QTest::keyClicks(grid, text.left(1));
     if (text.size() > 1) {
         auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-        QVERIFY2(editor != nullptr && editor->parentWidget() == grid->viewport(),
-                 "typing did not open the cell's editor");
+        if (editor == nullptr || editor->parentWidget() != grid->viewport()) {
+            qWarning("typing into cell (%d, %d) did not open the cell's editor", col, row);
+            return false;
+        }
         QTest::keyClicks(editor, text.mid(1));
     }
+    return true;
 }
 
 void typeIntoEdit(QWidget *edit, const QString &text)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ProgramWindows.h"
-
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -19,8 +17,9 @@ bool showWorkspace(TForm *form);
 
 // Selects all text of the spin edit and types the new one over it (Backspace for the empty text).
 void typeSize(TSpinEdit *spinEdit, const QString &text);
-// Clicks the cell and types; the editor stays open until the focus moves elsewhere.
-void typeIntoCell(TStringGrid *grid, int col, int row, const QString &text);
+// Clicks the cell and types; the editor stays open until the focus moves elsewhere. False, with a
+// warning, when the typing did not open the cell's editor.
+[[nodiscard]] bool typeIntoCell(TStringGrid *grid, int col, int row, const QString &text);
 void typeIntoEdit(QWidget *edit, const QString &text);
 void click(QWidget *button);
 

@@ -1,17 +1,18 @@
-#include "Graphics.h"
-#include "TApplication.h"
-#include "TBitBtn.h"
-#include "TEdit.h"
-#include "TLabel.h"
-#include "TSpinEdit.h"
-#include "TStringGrid.h"
+#include "ProgramWindows.h"
 #include "TestMain.h"
-#include "Unit1.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
-#include "Unit8.h"
 #include "WorkspaceFixture.h"
+#include "app/Unit1.h"
+#include "app/Unit8.h"
+#include "platform/Graphics.h"
+#include "platform/TApplication.h"
+#include "platform/TBitBtn.h"
+#include "platform/TEdit.h"
+#include "platform/TLabel.h"
+#include "platform/TSpinEdit.h"
+#include "platform/TStringGrid.h"
+#include "workspaces/Unit5.h"
+#include "workspaces/Unit6.h"
+#include "workspaces/Unit7.h"
 
 #include <QApplication>
 #include <QImage>
@@ -27,15 +28,6 @@ const QString tooLarge = QStringLiteral("Размер задачи больше 
 QString notAnInteger(const QString &text)
 {
     return QStringLiteral("'%1' is not a valid integer value.").arg(text);
-}
-
-TForm *workspace(const QString &name)
-{
-    for (TForm *form : {static_cast<TForm *>(Form5), static_cast<TForm *>(Form6), static_cast<TForm *>(Form7)}) {
-        if (form->objectName() == name)
-            return form;
-    }
-    return nullptr;
 }
 
 QString shownText(const QWidget *control)
@@ -214,7 +206,7 @@ void WorkspacesTest::controlsStandAtTheirPlacesWithTheirTexts()
     QFETCH(int, fontHeight);
     QFETCH(bool, bold);
 
-    TForm *form = workspace(window);
+    TForm *form = formNamed(window);
     auto *widget = form->findChild<QWidget *>(control);
     QVERIFY(widget != nullptr);
     QCOMPARE(widget->parentWidget(), form->Client());
@@ -248,7 +240,7 @@ void WorkspacesTest::tabVisitsControlsInCreationOrder()
 {
     QFETCH(QString, window);
     QFETCH(QStringList, order);
-    QCOMPARE(tabOrder(workspace(window)), order);
+    QCOMPARE(tabOrder(formNamed(window)), order);
 }
 
 void WorkspacesTest::onlyClassicalCostGridTakesTyping()
@@ -291,7 +283,7 @@ void WorkspacesTest::buttonsShowTheirGlyphLeftOfCaption()
     // The normal picture is the left 16 x 16 of the bitmap.
     const QImage picture =
         TransparentBitmap(bitmap).toImage().copy(0, 0, 16, 16).convertToFormat(QImage::Format_ARGB32);
-    auto *bitBtn = workspace(window)->findChild<TBitBtn *>(button);
+    auto *bitBtn = formNamed(window)->findChild<TBitBtn *>(button);
     QVERIFY(bitBtn != nullptr);
     const QImage face = bitBtn->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     const QPoint place = findPicture(face, picture);
@@ -311,7 +303,7 @@ void WorkspacesTest::firstShowingHasCornerCellsAndFillAndClearChangeNothing_data
 void WorkspacesTest::firstShowingHasCornerCellsAndFillAndClearChangeNothing()
 {
     QFETCH(QString, window);
-    TForm *form = workspace(window);
+    TForm *form = formNamed(window);
     QVERIFY(showWorkspace(form));
 
     const auto grids = form->findChildren<TStringGrid *>();
@@ -351,7 +343,7 @@ void WorkspacesTest::calculateButtonOfOpenWorkspacesShowsCheapestAssignment()
     QFETCH(QString, window);
     QFETCH(QString, candidates);
     QFETCH(QString, jobs);
-    TForm *form = workspace(window);
+    TForm *form = formNamed(window);
     QVERIFY(showWorkspace(form));
     setSizes(form, candidates, jobs);
     click(form->findChild<TBitBtn *>("btn4"));
@@ -396,7 +388,7 @@ void WorkspacesTest::calculateOnGridsWithoutDataCellsChangesNothing()
     QFETCH(QString, window);
     QFETCH(QString, candidates);
     QFETCH(QString, jobs);
-    TForm *form = workspace(window);
+    TForm *form = formNamed(window);
     QVERIFY(showWorkspace(form));
     if (!candidates.isEmpty())
         typeSize(form->findChild<TSpinEdit *>("se1"), candidates);
@@ -439,7 +431,7 @@ void WorkspacesTest::calculateStopsAtFirstCellThatIsNoIntegerAndChangesNothing()
     QFETCH(QPoint, laterCell);
     QFETCH(QString, laterText);
     QFETCH(QString, message);
-    TForm *form = workspace(window);
+    TForm *form = formNamed(window);
     QVERIFY(showWorkspace(form));
     setSizes(form, QStringLiteral("2"), QStringLiteral("3"));
     click(form->findChild<TBitBtn *>("btn4"));
@@ -481,7 +473,7 @@ void WorkspacesTest::calculateRefusesMoreThanFiveHundredCandidatesOrJobs()
     QFETCH(QString, candidates);
     QFETCH(QString, jobs);
     QFETCH(bool, refused);
-    TForm *form = workspace(window);
+    TForm *form = formNamed(window);
     QVERIFY(showWorkspace(form));
     setSizes(form, candidates, jobs);
     click(form->findChild<TBitBtn *>("btn4"));
@@ -512,7 +504,7 @@ void WorkspacesTest::returnButtonBringsTaskChoiceToFrontAndWorkspaceStays()
     QFETCH(QString, window);
     showTaskChoice();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
-    TForm *form = workspace(window);
+    TForm *form = formNamed(window);
     QVERIFY(showWorkspace(form));
 
     click(form->findChild<TBitBtn *>("btn3"));

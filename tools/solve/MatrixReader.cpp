@@ -1,6 +1,6 @@
 #include "MatrixReader.h"
 
-#include "Solver.h"
+#include "solver/Solver.h"
 
 #include <charconv>
 #include <limits>

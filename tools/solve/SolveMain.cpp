@@ -1,5 +1,5 @@
 #include "MatrixReader.h"
-#include "Solver.h"
+#include "solver/Solver.h"
 
 #include <cerrno>
 #include <chrono>
