@@ -5,11 +5,13 @@ JOBS ?= $(shell nproc)
 # Seconds per fuzz target: a short run in every test, a longer one on its own.
 TEST_FUZZ_SECONDS ?= 10
 FUZZ_SECONDS ?= 60
+# Seconds of the desktop soak on its own; the test run gives it a minute.
+SECONDS ?= 600
 # The Windows cross build: its build folder, and the cache of Qt and libjpeg-turbo built for Windows.
 WINDOWS_BUILD ?= build-windows
 WINDOWS_CACHE ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/assignment-windows
 
-.PHONY: run test bench fuzz deps build package windows windows-test
+.PHONY: run test soak bench fuzz deps build package windows windows-test
 
 deps:
 	@scripts/install-deps
@@ -29,6 +31,11 @@ test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@JOBS=$(JOBS) tests/sanitizers/run $(SANITIZER_BUILD)
 	@fuzz/run $(FUZZ_BUILD) $(TEST_FUZZ_SECONDS)
+
+# The sanitizer build of the program under random input on a desktop of its own, for longer than in test.
+# The seed is printed; DESKTOP_SOAK_SEED=N repeats a run.
+soak: deps
+	@JOBS=$(JOBS) DESKTOP_SOAK_SECONDS=$(SECONDS) tests/sanitizers/run $(SANITIZER_BUILD) tests/desktopsoak/desktopSoakTest
 
 fuzz: deps
 	@fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
