@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -119,7 +120,7 @@ const char *kindName(Kind kind)
 }
 
 // How often each kind comes, in the order of Kind.
-const std::initializer_list<double> kindWeights = {26, 9, 2, 3, 7, 10, 24, 3, 2, 4, 4, 3};
+const double kindWeights[] = {26, 9, 2, 3, 7, 10, 24, 3, 2, 4, 4, 3};
 
 bool isForm(const XClient::Window &window)
 {
@@ -188,11 +189,10 @@ void DesktopSoak::note(const QString &step)
 QString DesktopSoak::fault(const QString &what)
 {
     m_desktop.screenshot(QStringLiteral("desktop-soak-fault"));
-    QStringList report{QStringLiteral("%1 (seed %2, event %3, run %4); the last steps:")
-                           .arg(what)
-                           .arg(m_seed)
-                           .arg(m_figures.events)
-                           .arg(m_figures.starts)};
+    QStringList report = what.split(QLatin1Char('\n'));
+    report.front() +=
+        QStringLiteral(" (seed %1, event %2, run %3)").arg(m_seed).arg(m_figures.events).arg(m_figures.starts);
+    report << QStringLiteral("the last steps:");
     for (const QString &step : m_steps)
         report << QStringLiteral("  ") + step;
     return report.join(QLatin1Char('\n'));
@@ -332,6 +332,8 @@ QString DesktopSoak::sendEvent()
 
     // A message box comes first often, and is closed in one of the ways a user closes it.
     const auto box = std::find_if(shown.cbegin(), shown.cend(), [](const XClient::Window &w) { return !isForm(w); });
+    if (box != shown.cend())
+        m_figures.messageBoxes.insert(box->id);
     if (box != shown.cend() && below(4) == 0) {
         ++m_figures.byKind[QStringLiteral("message box closed")];
         ++m_figures.byWindow[box->title];
@@ -339,7 +341,7 @@ QString DesktopSoak::sendEvent()
         return QString();
     }
 
-    Kind kind = Kind(std::discrete_distribution<int>(kindWeights)(m_random));
+    Kind kind = Kind(std::discrete_distribution<int>(std::begin(kindWeights), std::end(kindWeights))(m_random));
     if (shown.isEmpty())
         kind = Kind::Restore;
     if (kind == Kind::Restore && minimized.isEmpty())
@@ -457,7 +459,7 @@ void DesktopSoak::typeText()
 {
     const QString text = QString::fromUtf8(texts[below(int(std::size(texts)))]);
     note(QStringLiteral("type '%1'").arg(text));
-    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("--"), text});
 }
 
 void DesktopSoak::pressKey()

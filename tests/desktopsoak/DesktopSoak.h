@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QPoint>
 #include <QProcess>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -29,6 +30,7 @@ public:
         int starts = 0;
         int pings = 0;
         qint64 slowestAnswerMs = 0;
+        QSet<std::uint32_t> messageBoxes;
         QMap<QString, int> byKind;
         QMap<QString, int> byWindow;
     };

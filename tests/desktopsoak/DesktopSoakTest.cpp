@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+#include <cstdio>
+
 namespace {
 
 // DESKTOP_SOAK_SEED repeats a run; without it the clock gives the seed.
@@ -62,15 +64,19 @@ void DesktopSoakTest::randomUseAnswersThroughoutAndEveryRunEndsWithExitCodeZero(
     const QString fault = soak.run(qint64(seconds) * 1000);
 
     const DesktopSoak::Figures &figures = soak.figures();
-    qInfo("desktop soak: %d events in %d s over %d runs, %d pings answered, the slowest in %lld ms", figures.events,
-          seconds, figures.starts, figures.pings, figures.slowestAnswerMs);
+    qInfo("desktop soak: %d events in %d s over %d runs, %d message boxes, %d pings answered, the slowest in %lld ms",
+          figures.events, seconds, figures.starts, int(figures.messageBoxes.size()), figures.pings,
+          figures.slowestAnswerMs);
     for (const auto *counts : {&figures.byKind, &figures.byWindow}) {
         QStringList parts;
         for (auto it = counts->cbegin(); it != counts->cend(); ++it)
             parts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
         qInfo("desktop soak: %s", qPrintable(parts.join(QStringLiteral(", "))));
     }
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    // In full here: QtTest shortens the message of a failed check.
+    if (!fault.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(fault));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault.section(QLatin1Char('\n'), 0, 0)));
     QVERIFY2(figures.events > 0, "no event reached the program");
 }
 

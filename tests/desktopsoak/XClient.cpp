@@ -39,8 +39,9 @@ XClient::XClient(const QString &display)
         xcb_screen_next(&screens);
     m_root = screens.data->root;
     m_screen = QSize(screens.data->width_in_pixels, screens.data->height_in_pixels);
-    // A program answers a ping by sending it back to the root window for these masks.
-    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    // A program answers a ping by sending it back to the root window: Qt for those who select the root's structure
+    // notifications, Wine for its substructure notifications.
+    const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(m_connection);
 }

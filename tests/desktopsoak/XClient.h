@@ -50,7 +50,7 @@ private:
     std::uint32_t atom(const char *name);
     QByteArray property(std::uint32_t window, std::uint32_t name, std::uint32_t type);
     QList<std::uint32_t> cardinals(std::uint32_t window, std::uint32_t name, std::uint32_t type);
-    // Drops the events that the selection on the root window brings besides the ping answers.
+    // Drops the events that the selections on the root window bring besides the ping answers.
     void dropEvents();
 
     xcb_connection_t *m_connection = nullptr;

@@ -186,8 +186,10 @@ void GrowthTest::roundsAtLargestSizeGrowNeitherMemoryNorXResources()
     Sample base;
     for (int round = 1; round <= rounds; ++round) {
         playRound(form);
-        if (QTest::currentTestFailed())
-            QFAIL(qPrintable(QStringLiteral("round %1 did not do its work").arg(round)));
+        if (QTest::currentTestFailed()) {
+            qWarning("growth: round %d did not do its work", round);
+            return;
+        }
         if (round == baseRound)
             base = sample(form);
     }
