@@ -26,6 +26,7 @@ struct Spot
     const char *window;
     QRect place;
     int weight;
+    bool sizeEdit = false;
 };
 
 const Spot spots[] = {
@@ -46,7 +47,7 @@ const Spot spots[] = {
     {"Form4", {8, 80, 657, 449}, 1},
     {"Form4", {688, 80, 425, 449}, 1},
     // The workspaces: the size edits, the grids, the four buttons, the objective field.
-    {"Form5", {296, 80, 89, 22}, 4},
+    {"Form5", {296, 80, 89, 22}, 4, true},
     {"Form5", {8, 136, 457, 369}, 4},
     {"Form5", {608, 144, 417, 361}, 2},
     {"Form5", {480, 256, 113, 41}, 3},
@@ -54,8 +55,8 @@ const Spot spots[] = {
     {"Form5", {688, 552, 377, 41}, 2},
     {"Form5", {824, 72, 89, 21}, 1},
     {"Form5", {480, 192, 113, 41}, 3},
-    {"Form6", {208, 72, 105, 22}, 4},
-    {"Form6", {208, 104, 105, 22}, 4},
+    {"Form6", {208, 72, 105, 22}, 4, true},
+    {"Form6", {208, 104, 105, 22}, 4, true},
     {"Form6", {8, 184, 481, 361}, 4},
     {"Form6", {624, 184, 465, 361}, 2},
     {"Form6", {504, 288, 105, 41}, 3},
@@ -63,8 +64,8 @@ const Spot spots[] = {
     {"Form6", {688, 576, 329, 33}, 2},
     {"Form6", {888, 72, 105, 21}, 1},
     {"Form6", {504, 240, 105, 33}, 3},
-    {"Form7", {192, 72, 73, 22}, 4},
-    {"Form7", {192, 104, 73, 22}, 4},
+    {"Form7", {192, 72, 73, 22}, 4, true},
+    {"Form7", {192, 104, 73, 22}, 4, true},
     {"Form7", {16, 184, 369, 321}, 3},
     {"Form7", {400, 184, 385, 321}, 4},
     {"Form7", {800, 184, 377, 321}, 2},
@@ -86,7 +87,21 @@ const char *const keys[] = {"Tab",       "shift+Tab",  "Escape",      "Return", 
                             "ctrl+z",    "shift+Down", "shift+Right", "a",      "5",        "minus",  "Cyrillic_zhe"};
 const char *const heldKeys[] = {"a", "5", "space", "Return", "Down", "Tab", "Escape", "BackSpace"};
 
-enum class Kind { Click, DoubleClick, RightClick, Wheel, Drag, Text, Key, HeldKey, AltF4, Minimize, Restore, Activate };
+enum class Kind {
+    Click,
+    DoubleClick,
+    RightClick,
+    Wheel,
+    Drag,
+    Text,
+    SizeText,
+    Key,
+    HeldKey,
+    AltF4,
+    Minimize,
+    Restore,
+    Activate
+};
 
 const char *kindName(Kind kind)
 {
@@ -103,6 +118,8 @@ const char *kindName(Kind kind)
         return "drag";
     case Kind::Text:
         return "text";
+    case Kind::SizeText:
+        return "size text";
     case Kind::Key:
         return "key";
     case Kind::HeldKey:
@@ -120,7 +137,7 @@ const char *kindName(Kind kind)
 }
 
 // How often each kind comes, in the order of Kind.
-const double kindWeights[] = {26, 9, 2, 3, 7, 10, 24, 3, 2, 4, 4, 3};
+const double kindWeights[] = {26, 9, 2, 3, 7, 10, 6, 24, 3, 2, 4, 4, 3};
 
 bool isForm(const XClient::Window &window)
 {
@@ -382,6 +399,9 @@ QString DesktopSoak::sendEvent()
     case Kind::Text:
         typeText();
         break;
+    case Kind::SizeText:
+        enterSize(*target);
+        break;
     case Kind::Key:
         pressKey();
         break;
@@ -460,6 +480,28 @@ void DesktopSoak::typeText()
     const QString text = QString::fromUtf8(texts[below(int(std::size(texts)))]);
     note(QStringLiteral("type '%1'").arg(text));
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("--"), text});
+}
+
+void DesktopSoak::enterSize(const XClient::Window &window)
+{
+    std::vector<const Spot *> edits;
+    for (const Spot &spot : spots) {
+        if (spot.sizeEdit && window.title == QLatin1String(spot.window))
+            edits.push_back(&spot);
+    }
+    if (edits.empty()) {
+        typeText();
+        return;
+    }
+    const QRect place = edits[size_t(below(int(edits.size())))]->place.translated(window.client.topLeft());
+    // Left of the arrows, which a click would turn instead.
+    const QPoint point = onScreen({place.left() + 2 + below(place.width() / 2), place.center().y()});
+    const QString text = QString::fromUtf8(texts[below(int(std::size(texts)))]);
+    note(QStringLiteral("size '%1' into %2 at %3").arg(text, window.title, where(point)));
+    xdotool(at(point)
+            + QStringList{QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("key"), QStringLiteral("ctrl+a"),
+                          QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("--"),
+                          text});
 }
 
 void DesktopSoak::pressKey()

@@ -56,6 +56,8 @@ private:
     void wheel(const XClient::Window &window);
     void drag(const XClient::Window &from, const QList<XClient::Window> &shown);
     void typeText();
+    // Selects a size edit's text and types another over it, as a user sets a size.
+    void enterSize(const XClient::Window &window);
     void pressKey();
     void holdKey();
     void closeMessageBox(const XClient::Window &box);
