@@ -5,6 +5,8 @@ JOBS ?= $(shell nproc)
 # Seconds per fuzz target: a short run in every test, a longer one on its own.
 TEST_FUZZ_SECONDS ?= 10
 FUZZ_SECONDS ?= 60
+# Seconds of the desktop soak on its own; the test run gives it a minute.
+SECONDS ?= 600
 # The Windows cross build: its build folder, and the cache of Qt and libjpeg-turbo built for Windows.
 WINDOWS_BUILD ?= build-windows
 WINDOWS_CACHE ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/assignment-windows
@@ -12,7 +14,7 @@ WINDOWS_CACHE ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/assignment-windows
 # The desktop tests may skip where this is set; the full test run never lets them.
 unexport ASSIGNMENT_ALLOW_NO_DESKTOP
 
-.PHONY: run test bench fuzz deps build package windows windows-test
+.PHONY: run test soak bench fuzz deps build package windows windows-test
 
 deps:
 	@scripts/install-deps
@@ -39,6 +41,11 @@ test: build
 	  && WINDOWS_CACHE="$(WINDOWS_CACHE)" scripts/windows/build-qt --ready 2>/dev/null; then \
 	  $(MAKE) --no-print-directory windows-test; \
 	else echo "make test: Qt for Windows is not built in $(WINDOWS_CACHE); the Windows build and its tests under Wine are left out (make windows-test builds them)"; fi
+
+# The sanitizer build of the program under random input on a desktop of its own, for longer than in test.
+# The seed is printed; DESKTOP_SOAK_SEED=N repeats a run.
+soak: deps
+	@JOBS=$(JOBS) DESKTOP_SOAK_SECONDS=$(SECONDS) tests/sanitizers/run $(SANITIZER_BUILD) tests/desktopsoak/desktopSoakTest
 
 fuzz: deps
 	@fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)

@@ -3,6 +3,7 @@
 #include "platform/Graphics.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 
 TMemo::TMemo(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -41,4 +42,12 @@ void TMemo::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void TMemo::insertFromMimeData(const QMimeData *source)
+{
+    // The box holds plain text only. Qt's own insertion, which also looks for rich text, crashes on X11 when
+    // nothing is on the clipboard.
+    if (source && source->hasText())
+        insertPlainText(source->text());
 }

@@ -14,6 +14,7 @@ const QPoint classicalItemFarRight{8 + 8 + 600, 32 + 24 + 66}; // rg1 at 8, 32; 
 const QPoint exitButton{872 + 84, 416 + 24};
 const QPoint nextOnForm2{1040 + 48, 544 + 16};
 const QPoint backOnForm2{928 + 44, 544 + 16};
+const QPoint statementBoxOnForm2{24 + 320, 88 + 180};
 const QPoint sizeEditOnForm5{296 + 20, 80 + 11};
 const QPoint calculateOnForm5{480 + 56, 256 + 20};
 const QPoint clearOnForm5{520 + 68, 552 + 20};
@@ -41,6 +42,7 @@ private slots:
     void startShowsOnlySplashThenAKeyShowsTaskChoiceAtItsPlace();
     void itemBandShowsPageNextShowsWorkspaceReturnRaisesTaskChoice();
     void calculateAfterFillShowsNoMessageAfterClearShowsMessageBox();
+    void pasteWithNothingOnClipboardLeavesProgramRunning();
     void closeButtonHidesWorkspaceAndExitEndsProgramWithCodeZero();
     void splashKeepsItsSizeAgainstResizeByWindowManager();
     void onlyTaskChoiceHasTaskbarEntry();
@@ -221,6 +223,23 @@ void EndToEndTest::calculateAfterFillShowsNoMessageAfterClearShowsMessageBox()
     QVERIFY(Desktop::waitFor([&] { return m_desktop->activeWindow() == box; }));
     m_desktop->key(QStringLiteral("Return"));
     QVERIFY(Desktop::waitFor([&] { return !m_desktop->isMapped(box); }));
+    QCOMPARE(m_program.state(), QProcess::Running);
+}
+
+void EndToEndTest::pasteWithNothingOnClipboardLeavesProgramRunning()
+{
+    const QString form1 = passSplash();
+    QVERIFY(!form1.isEmpty());
+    m_desktop->click(form1, classicalItemFarRight);
+    const QString form2 = windowInFront(QStringLiteral("Form2"));
+    QVERIFY(!form2.isEmpty());
+
+    // The clipboard of a fresh desktop has no owner; Qt's own paste into a text box crashed on it.
+    m_desktop->click(form2, statementBoxOnForm2);
+    m_desktop->key(QStringLiteral("ctrl+v"));
+    m_desktop->key(QStringLiteral("shift+Insert"));
+    m_desktop->click(form2, nextOnForm2);
+    QVERIFY(!windowInFront(QStringLiteral("Form5")).isEmpty());
     QCOMPARE(m_program.state(), QProcess::Running);
 }
 

@@ -14,6 +14,8 @@
 #include "workspaces/Unit6.h"
 #include "workspaces/Unit7.h"
 
+#include <QClipboard>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -86,6 +88,8 @@ private slots:
     void enterAndEscStayInBox();
     void longLineWrapsAtBoxWidth();
     void emptiedBoxHasNoLines();
+    void pasteInsertsPlainTextOnly_data();
+    void pasteInsertsPlainTextOnly();
     void typedTextSurvivesLeavingAndReturning_data();
     void typedTextSurvivesLeavingAndReturning();
 
@@ -423,6 +427,39 @@ void PagesTest::emptiedBoxHasNoLines()
     QCOMPARE(box->Lines(), QStringList());
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(box->Lines(), QStringList({"", ""}));
+}
+
+void PagesTest::pasteInsertsPlainTextOnly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("plain text") << "min" << QString() << QStringList("mmo1min");
+    QTest::newRow("two lines of Cyrillic") << "строка\nвторая" << QString() << QStringList({"mmo1строка", "вторая"});
+    QTest::newRow("rich text with its plain text") << "x"
+                                                   << "<b>x</b>" << QStringList("mmo1x");
+    QTest::newRow("rich text alone") << QString() << "<b>x</b>" << QStringList("mmo1");
+    QTest::newRow("nothing") << QString() << QString() << QStringList("mmo1");
+}
+
+void PagesTest::pasteInsertsPlainTextOnly()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, html);
+    QFETCH(QStringList, lines);
+    auto *box = control<TMemo>(Form2, QStringLiteral("mmo1"));
+    QVERIFY(bringUp(Form2));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
+    auto *data = new QMimeData;
+    if (!text.isNull())
+        data->setText(text);
+    if (!html.isNull())
+        data->setHtml(html);
+    QGuiApplication::clipboard()->setMimeData(data);
+
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->Lines(), lines);
 }
 
 void PagesTest::typedTextSurvivesLeavingAndReturning_data()
