@@ -146,8 +146,10 @@ void ScreensTest::everyWindowIsPaintedToItsEdges()
                  qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(step.name), unpainted)));
     }
 
-    desktop.activate(desktop.mappedWindow(pid, QStringLiteral("Form1")));
-    desktop.key(QStringLiteral("alt+F4"));
+    // Back to the task choice, whose "Выход" ends the program.
+    desktop.click(desktop.mappedWindow(pid, QStringLiteral("Form5")), {688 + 188, 552 + 20});
+    QTest::qWait(1000);
+    desktop.click(desktop.mappedWindow(pid, QStringLiteral("Form1")), {872 + 84, 416 + 24});
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitCode(), 0);
 }
