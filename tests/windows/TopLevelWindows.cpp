@@ -36,26 +36,29 @@ std::vector<TopLevelWindow> topLevelWindows(DWORD process)
     return windows;
 }
 
-QStringList buttons(DWORD process)
+namespace {
+
+QStringList titlesWhere(DWORD process, bool TopLevelWindow::*which)
 {
     QStringList titles;
     for (const TopLevelWindow &window : topLevelWindows(process)) {
-        if (window.button)
+        if (window.*which)
             titles << window.title;
     }
     titles.sort();
     return titles;
 }
 
+} // namespace
+
+QStringList buttons(DWORD process)
+{
+    return titlesWhere(process, &TopLevelWindow::button);
+}
+
 QStringList visibleTitles(DWORD process)
 {
-    QStringList titles;
-    for (const TopLevelWindow &window : topLevelWindows(process)) {
-        if (window.visible)
-            titles << window.title;
-    }
-    titles.sort();
-    return titles;
+    return titlesWhere(process, &TopLevelWindow::visible);
 }
 
 HWND windowTitled(DWORD process, const QString &title)
