@@ -100,7 +100,8 @@ enum class Kind {
     AltF4,
     Minimize,
     Restore,
-    Activate
+    Activate,
+    Entry
 };
 
 const char *kindName(Kind kind)
@@ -132,17 +133,30 @@ const char *kindName(Kind kind)
         return "restore";
     case Kind::Activate:
         return "activate";
+    case Kind::Entry:
+        return "task-bar entry";
     }
     return "?";
 }
 
 // How often each kind comes, in the order of Kind.
-const double kindWeights[] = {26, 9, 2, 3, 7, 10, 6, 24, 3, 2, 4, 4, 3};
+const double kindWeights[] = {26, 9, 2, 3, 7, 10, 6, 24, 3, 2, 4, 4, 3, 3};
 
 bool isForm(const XClient::Window &window)
 {
     static const QRegularExpression form(QStringLiteral("^Form[1-8]$"));
     return form.match(window.title).hasMatch();
+}
+
+// The Windows program's application window, which only carries its task-bar entry: Wine maps it one pixel wide.
+bool isEntry(const XClient::Window &window)
+{
+    return window.client.width() <= 1 && window.client.height() <= 1;
+}
+
+bool isMessageBox(const XClient::Window &window)
+{
+    return !isForm(window) && !isEntry(window);
 }
 
 QString where(QPoint point)
@@ -335,8 +349,13 @@ QString DesktopSoak::sendEvent()
     const QList<XClient::Window> windows = m_x.windows();
     QList<XClient::Window> shown;
     QList<XClient::Window> minimized;
-    for (const XClient::Window &window : windows)
-        (window.minimized ? minimized : shown) << window;
+    std::optional<XClient::Window> entry;
+    for (const XClient::Window &window : windows) {
+        if (isEntry(window))
+            entry = window;
+        else
+            (window.minimized ? minimized : shown) << window;
+    }
     if (windows.isEmpty()) {
         if (m_sinceWindow.elapsed() > noWindowMs)
             return fault(
@@ -348,7 +367,7 @@ QString DesktopSoak::sendEvent()
     ++m_figures.events;
 
     // A message box comes first often, and is closed in one of the ways a user closes it.
-    const auto box = std::find_if(shown.cbegin(), shown.cend(), [](const XClient::Window &w) { return !isForm(w); });
+    const auto box = std::find_if(shown.cbegin(), shown.cend(), isMessageBox);
     if (box != shown.cend())
         m_figures.messageBoxes.insert(box->id);
     if (box != shown.cend() && below(4) == 0) {
@@ -360,8 +379,10 @@ QString DesktopSoak::sendEvent()
 
     Kind kind = Kind(std::discrete_distribution<int>(std::begin(kindWeights), std::end(kindWeights))(m_random));
     if (shown.isEmpty())
-        kind = Kind::Restore;
+        kind = minimized.isEmpty() || (entry && below(2) == 0) ? Kind::Entry : Kind::Restore;
     if (kind == Kind::Restore && minimized.isEmpty())
+        kind = Kind::Activate;
+    if (kind == Kind::Entry && !entry)
         kind = Kind::Activate;
     ++m_figures.byKind[QString::fromLatin1(kindName(kind))];
 
@@ -370,7 +391,9 @@ QString DesktopSoak::sendEvent()
     const auto activeShown =
         std::find_if(shown.cbegin(), shown.cend(), [&](const XClient::Window &w) { return w.id == active; });
     std::optional<XClient::Window> target;
-    if (kind == Kind::Restore)
+    if (kind == Kind::Entry)
+        target = entry;
+    else if (kind == Kind::Restore)
         target = minimized[below(int(minimized.size()))];
     else if (box != shown.cend() && below(2) == 0)
         target = *box;
@@ -420,6 +443,9 @@ QString DesktopSoak::sendEvent()
     case Kind::Activate:
         note(QStringLiteral("%1 %2").arg(QString::fromLatin1(kindName(kind)), target->title));
         xdotool({QStringLiteral("windowactivate"), QString::number(target->id)});
+        break;
+    case Kind::Entry:
+        useEntry(*target);
         break;
     }
     return QString();
@@ -519,6 +545,23 @@ void DesktopSoak::holdKey()
     xdotool({QStringLiteral("keydown"), key, QStringLiteral("sleep"), seconds, QStringLiteral("keyup"), key});
 }
 
+void DesktopSoak::useEntry(const XClient::Window &entry)
+{
+    // A click on the button restores or activates the program, a click on the active one minimizes it; its menu
+    // closes it. The application window hands activation on to a form, so nothing waits for it to become active.
+    const int choice = below(8);
+    if (choice == 0) {
+        note(QStringLiteral("close %1 from its task-bar entry").arg(entry.title));
+        m_x.close(entry.id);
+    } else if (choice < 4 && !entry.minimized) {
+        note(QStringLiteral("minimize %1 from its task-bar entry").arg(entry.title));
+        xdotool({QStringLiteral("windowminimize"), QString::number(entry.id)});
+    } else {
+        note(QStringLiteral("activate %1 from its task-bar entry").arg(entry.title));
+        xdotool({QStringLiteral("windowactivate"), QString::number(entry.id)});
+    }
+}
+
 void DesktopSoak::closeMessageBox(const XClient::Window &box)
 {
     const QStringList activate = {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(box.id)};
@@ -588,15 +631,21 @@ QString DesktopSoak::closeProgram()
         if (m_process.state() == QProcess::NotRunning)
             return endedRun();
         const QList<XClient::Window> windows = m_x.windows();
-        const auto box =
-            std::find_if(windows.cbegin(), windows.cend(), [](const XClient::Window &w) { return !isForm(w); });
+        const auto box = std::find_if(windows.cbegin(), windows.cend(), isMessageBox);
         const auto named = [&](const char *title) {
             return std::find_if(windows.cbegin(), windows.cend(),
                                 [&](const XClient::Window &w) { return w.title == QLatin1String(title); });
         };
         std::uint32_t window = 0;
         QString key;
-        if (box != windows.cend()) {
+        const bool formShown = std::any_of(windows.cbegin(), windows.cend(),
+                                           [](const XClient::Window &w) { return isForm(w) && !w.minimized; });
+        const auto entry = std::find_if(windows.cbegin(), windows.cend(), isEntry);
+        if (!formShown && entry != windows.cend()) {
+            // Minimized with the program: its entry brings the windows back.
+            note(QStringLiteral("at the end: activate %1 from its task-bar entry").arg(entry->title));
+            xdotool({QStringLiteral("windowactivate"), QString::number(entry->id)});
+        } else if (box != windows.cend()) {
             window = box->id;
             key = QStringLiteral("Return");
         } else if (named("Form8") != windows.cend()) {

@@ -19,7 +19,8 @@ class Desktop;
 
 // A user who does anything at all to a program on a real desktop, from outside it. From a seed: clicks and double
 // clicks at random places of its windows, drags within and across them, typed text and keys for the active window,
-// Alt+F4, minimizing and restoring through the window manager, closing its message boxes; the program is started
+// Alt+F4, minimizing and restoring through the window manager, its task-bar entry where it has a window for one
+// alone (Windows), closing its message boxes; the program is started
 // again whenever it has ended. After every event a ping tells whether the program still answers.
 class DesktopSoak final
 {
@@ -61,6 +62,8 @@ private:
     void pressKey();
     void holdKey();
     void closeMessageBox(const XClient::Window &box);
+    // What a user does with the program's task-bar button: restore, minimize, close.
+    void useEntry(const XClient::Window &entry);
 
     // A point where a user would aim: often on a control of the window, else anywhere in it, frame included.
     QPoint aimAt(const XClient::Window &window);

@@ -136,6 +136,23 @@ void XClient::dropEvents()
         std::free(event);
 }
 
+void XClient::close(std::uint32_t window)
+{
+    if (!m_error.isEmpty())
+        return;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom("_NET_CLOSE_WINDOW");
+    message.data.data32[0] = XCB_CURRENT_TIME;
+    // From a pager or task bar: the user's own request.
+    message.data.data32[1] = 2;
+    xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(m_connection);
+}
+
 bool XClient::ping(std::uint32_t window, int milliseconds, qint64 &answerMs)
 {
     if (!m_error.isEmpty())

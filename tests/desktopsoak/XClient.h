@@ -43,6 +43,9 @@ public:
     QList<Window> windows();
     std::uint32_t activeWindow();
 
+    // Asks the window manager to close the window, as a task bar's "Close window" does.
+    void close(std::uint32_t window);
+
     // Whether the program of the window answered a ping within the time; the time it took goes to answerMs.
     bool ping(std::uint32_t window, int milliseconds, qint64 &answerMs);
 
