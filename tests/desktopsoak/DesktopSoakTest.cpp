@@ -1,22 +1,11 @@
 #include "DesktopSoak.h"
 #include "Desktop.h"
+#include "Seed.h"
 #include "TestMain.h"
-
-#include <QDateTime>
 
 #include <cstdio>
 
 namespace {
-
-// DESKTOP_SOAK_SEED repeats a run; without it the clock gives the seed.
-std::uint32_t chosenSeed()
-{
-    bool ok = false;
-    const std::uint32_t chosen = qEnvironmentVariable("DESKTOP_SOAK_SEED").toUInt(&ok);
-    if (ok)
-        return chosen;
-    return std::uint32_t(QDateTime::currentMSecsSinceEpoch()) ^ std::uint32_t(QCoreApplication::applicationPid());
-}
 
 // DESKTOP_SOAK_SECONDS makes a longer run (make soak); DESKTOP_SOAK_PROGRAM starts another program or a launcher.
 int chosenSeconds()
@@ -45,7 +34,7 @@ private slots:
 
 void DesktopSoakTest::randomUseAnswersThroughoutAndEveryRunEndsWithExitCodeZero()
 {
-    const std::uint32_t seed = chosenSeed();
+    const std::uint32_t seed = seedFromEnvironment("DESKTOP_SOAK_SEED");
     const int seconds = chosenSeconds();
     const QString program = chosenProgram();
     qInfo("desktop soak: seed %u (DESKTOP_SOAK_SEED=%u repeats it), %d s, %s", seed, seed, seconds,

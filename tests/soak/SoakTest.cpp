@@ -1,25 +1,14 @@
+#include "Seed.h"
 #include "SoakDriver.h"
 #include "TestMain.h"
 
 #include "app/Forms.h"
 #include "platform/TApplication.h"
 
-#include <QDateTime>
-
 namespace {
 
 constexpr int defaultEvents = 10000;
 constexpr int defaultSeconds = 40;
-
-// SOAK_SEED repeats a run; without it the clock gives the seed.
-std::uint32_t soakSeed()
-{
-    bool ok = false;
-    const std::uint32_t chosen = qEnvironmentVariable("SOAK_SEED").toUInt(&ok);
-    if (ok)
-        return chosen;
-    return std::uint32_t(QDateTime::currentMSecsSinceEpoch()) ^ std::uint32_t(QCoreApplication::applicationPid());
-}
 
 // SOAK_EVENTS and SOAK_SECONDS make a longer run by hand.
 int chosenOr(const char *name, int fallback)
@@ -51,7 +40,7 @@ private slots:
 void SoakTest::randomUseKeepsGridsSoundAndEndsWithExitCodeZero()
 {
     quietRefusedInput();
-    const std::uint32_t seed = soakSeed();
+    const std::uint32_t seed = seedFromEnvironment("SOAK_SEED");
     const int events = chosenOr("SOAK_EVENTS", defaultEvents);
     const int seconds = chosenOr("SOAK_SECONDS", defaultSeconds);
     qInfo("soak: seed %u (SOAK_SEED=%u repeats it), at most %d events in %d s", seed, seed, events, seconds);
