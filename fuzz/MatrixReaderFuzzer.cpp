@@ -28,7 +28,7 @@ std::string written(const TextMatrix &m)
         for (int c = 0; c < m.cols; ++c) {
             const std::size_t at = std::size_t(r) * std::size_t(m.cols) + std::size_t(c);
             text += (c ? " " : "")
-                + (!m.forbidden.empty() && m.forbidden[at] ? std::string("x") : std::to_string(m.cost[at]));
+                + (!m.forbidden.empty() && m.forbidden[at] ? std::string("x") : std::to_string(m.cost(at)));
         }
         text += "\n";
     }
@@ -42,7 +42,7 @@ bool allowed(const TextMatrix &m, int r, int c)
 
 std::int64_t cost(const TextMatrix &m, int r, int c)
 {
-    return m.cost[std::size_t(r) * std::size_t(m.cols) + std::size_t(c)];
+    return m.cost(std::size_t(r) * std::size_t(m.cols) + std::size_t(c));
 }
 
 // The least total over every way of giving each row of the shorter side its own column, or nothing.
@@ -72,8 +72,7 @@ void checkSolution(const TextMatrix &m, assignment::Solver::Form form)
 {
     assignment::Solver solver;
     solver.setForm(form);
-    const assignment::Solution s =
-        solver.solve(m.rows, m.cols, m.cost.data(), m.forbidden.empty() ? nullptr : m.forbidden.data());
+    const assignment::Solution s = assignment::solveMatrix(solver, m);
     FUZZ_CHECK(s.columnOfRow.size() == std::size_t(m.rows), "one column per row");
 
     std::optional<std::int64_t> best;
@@ -119,20 +118,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     FUZZ_CHECK(m.rows >= 0 && m.cols >= 0, written(m));
     const std::size_t cells = m.cols == 0 ? 0 : std::size_t(m.rows) * std::size_t(m.cols);
-    FUZZ_CHECK(m.cost.size() == cells, "cost values for every cell");
+    FUZZ_CHECK(m.cost32.empty() || m.cost64.empty(), "costs kept in both widths");
+    FUZZ_CHECK(m.cost32.size() + m.cost64.size() == cells, "cost values for every cell");
     FUZZ_CHECK(m.forbidden.empty() || m.forbidden.size() == cells, "a flag for every cell");
     FUZZ_CHECK(m.forbidden.empty()
                    || std::any_of(m.forbidden.begin(), m.forbidden.end(), [](std::uint8_t f) { return f == 1; }),
                "flags kept although nothing is forbidden");
     const std::int64_t limit = assignment::Solver::costLimit(m.rows, m.cols);
+    const bool fitIn32Bits = std::all_of(m.cost64.begin(), m.cost64.end(), [](std::int64_t c) {
+        return c >= std::numeric_limits<std::int32_t>::min() && c <= std::numeric_limits<std::int32_t>::max();
+    });
+    FUZZ_CHECK(m.cost64.empty() || !fitIn32Bits, "costs kept in 64 bits although 32 hold them");
     for (std::size_t i = 0; i < cells; ++i) {
-        FUZZ_CHECK(m.cost[i] >= -limit && m.cost[i] <= limit, std::to_string(m.cost[i]));
+        FUZZ_CHECK(m.cost(i) >= -limit && m.cost(i) <= limit, std::to_string(m.cost(i)));
         FUZZ_CHECK(m.forbidden.empty() || m.forbidden[i] <= 1, "a flag other than 0 or 1");
-        FUZZ_CHECK(m.forbidden.empty() || !m.forbidden[i] || m.cost[i] == 0, "a cost kept for a forbidden pair");
+        FUZZ_CHECK(m.forbidden.empty() || !m.forbidden[i] || m.cost(i) == 0, "a cost kept for a forbidden pair");
     }
 
     const TextMatrix again = assignment::readMatrix(written(m));
-    FUZZ_CHECK(again.rows == m.rows && again.cols == m.cols && again.cost == m.cost && again.forbidden == m.forbidden,
+    FUZZ_CHECK(again.rows == m.rows && again.cols == m.cols && again.cost32 == m.cost32 && again.cost64 == m.cost64
+                   && again.forbidden == m.forbidden,
                written(m));
 
     if (std::max(m.rows, m.cols) <= searchedSide) {

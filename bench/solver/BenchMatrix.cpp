@@ -1,6 +1,8 @@
 #include "BenchMatrix.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <limits>
 
 namespace assignment::bench {
 
@@ -58,16 +60,23 @@ BenchMatrix generate(const BenchCase &c)
     m.rows = c.rows;
     m.cols = c.cols;
     const std::size_t count = static_cast<std::size_t>(c.rows) * static_cast<std::size_t>(c.cols);
-    m.cost.resize(count);
+    std::vector<std::int64_t> &cost = m.cost64;
+    cost.resize(count);
     for (std::size_t k = 0; k < count; ++k)
-        m.cost[k] = uniform(streamSeed(c, CostStream), k, c.low, c.high);
+        cost[k] = uniform(streamSeed(c, CostStream), k, c.low, c.high);
     if (c.offsets) {
         for (int i = 0; i < c.rows; ++i) {
             const std::int64_t r = uniform(streamSeed(c, RowStream), i, 0, c.high - 1);
             for (int j = 0; j < c.cols; ++j)
-                m.cost[static_cast<std::size_t>(i) * c.cols + j] +=
+                cost[static_cast<std::size_t>(i) * c.cols + j] +=
                     r + uniform(streamSeed(c, ColumnStream), j, 0, c.high - 1);
         }
+    }
+    const auto [least, most] = std::minmax_element(cost.begin(), cost.end());
+    if (count > 0 && *least >= std::numeric_limits<std::int32_t>::min()
+        && *most <= std::numeric_limits<std::int32_t>::max()) {
+        m.cost32.assign(cost.begin(), cost.end());
+        std::vector<std::int64_t>().swap(cost);
     }
     if (c.forbiddenPercent > 0) {
         m.forbidden.resize(count);

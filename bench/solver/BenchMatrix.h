@@ -26,7 +26,10 @@ struct BenchMatrix
 {
     int rows = 0;
     int cols = 0;
-    std::vector<std::int64_t> cost;
+    // Row-major, in 32 bits where every cost fits them, as the solve tool reads them (cost64 empty),
+    // else in 64 (cost32 empty).
+    std::vector<std::int32_t> cost32;
+    std::vector<std::int64_t> cost64;
     std::vector<std::uint8_t> forbidden;
 };
 

@@ -14,7 +14,12 @@ namespace {
 
 assignment::Solution solveOnce(assignment::Solver &solver, const BenchMatrix &m)
 {
-    return solver.solve(m.rows, m.cols, m.cost.data(), m.forbidden.empty() ? nullptr : m.forbidden.data());
+    const assignment::MatrixView<std::uint8_t> forbidden = m.forbidden.empty()
+        ? assignment::MatrixView<std::uint8_t>()
+        : assignment::MatrixView<std::uint8_t>(m.forbidden.data(), m.rows, m.cols);
+    if (!m.cost64.empty())
+        return solver.solve(assignment::MatrixView<std::int64_t>(m.cost64.data(), m.rows, m.cols), forbidden);
+    return solver.solve(assignment::MatrixView<std::int32_t>(m.cost32.data(), m.rows, m.cols), forbidden);
 }
 
 void report(benchmark::State &state, const BenchCase &c, const assignment::Solution &s)

@@ -93,8 +93,10 @@ void RunCalculation(const CalculationGrids &grids, assignment::Solver &solver, O
 
     const std::vector<std::uint8_t> prohibited =
         grids.prohibitions ? readProhibitions(grids.prohibitions, costs.rows, costs.cols) : std::vector<std::uint8_t>();
-    const assignment::Solution solution =
-        solver.solve(costs.rows, costs.cols, costs.cost.data(), prohibited.empty() ? nullptr : prohibited.data());
+    const assignment::Solution solution = solver.solve(
+        assignment::MatrixView<std::int64_t>(costs.cost.data(), costs.rows, costs.cols),
+        prohibited.empty() ? assignment::MatrixView<std::uint8_t>()
+                           : assignment::MatrixView<std::uint8_t>(prohibited.data(), costs.rows, costs.cols));
     if (!solution.feasible)
         throw Exception(QStringLiteral("Допустимого назначения не существует: запреты не позволяют назначить всех."));
 

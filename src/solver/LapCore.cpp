@@ -18,19 +18,6 @@ constexpr std::int64_t doneMark = std::numeric_limits<std::int64_t>::min();
 // minimum reads only the blocks that hold one.
 constexpr int blockColumns = 64;
 
-template <typename Cost>
-inline bool allowed(Cost c)
-{
-    return c != forbiddenCost<Cost>;
-}
-
-// The cost of an allowed pair, or 0 for a forbidden one, so that no arithmetic touches the marker.
-template <typename Cost>
-inline std::int64_t usable(Cost c)
-{
-    return static_cast<std::int64_t>(allowed(c) ? c : Cost(0));
-}
-
 // Distances shifted down by one with wrap-around: doneMark becomes the largest key, so final columns
 // drop out of the minimum without a separate flag, and unreached ones (infinity) come just below.
 inline std::int64_t todoKey(std::int64_t distance)
@@ -67,23 +54,86 @@ inline void prefetchLines(std::uintptr_t address, std::index_sequence<Line...>)
 #endif
 }
 
-template <typename Cost>
-inline void prefetchAhead(const Cost *row, int j0)
+template <typename T>
+inline void prefetchAhead(const T *row, int j0)
 {
-    constexpr std::size_t blockBytes = blockColumns * sizeof(Cost);
+    constexpr std::size_t blockBytes = blockColumns * sizeof(T);
     constexpr std::size_t lines = std::min(prefetchesPerBlock, blockBytes / 64);
     prefetchLines<blockBytes / lines>(reinterpret_cast<std::uintptr_t>(row + j0) + prefetchDistance * blockBytes,
                                       std::make_index_sequence<lines>());
 }
 
+// One row as the scans read it: allowed(j), and value(j), the cost of an allowed pair as the core sees it
+// (>= 0) or 0 for a forbidden one, so that no arithmetic touches what a forbidden pair holds.
+template <typename Cost>
+struct MarkedRow
+{
+    const Cost *cost;
+
+    bool allowed(int j) const { return cost[j] != forbiddenCost<Cost>; }
+    std::int64_t value(int j) const { return static_cast<std::int64_t>(allowed(j) ? cost[j] : Cost(0)); }
+    void prefetch(int j0) const { prefetchAhead(cost, j0); }
+};
+
+template <typename T>
+struct ShiftedRow
+{
+    const T *cost;
+    std::int64_t shift;
+
+    static constexpr bool allowed(int) { return true; }
+    std::int64_t value(int j) const { return static_cast<std::int64_t>(cost[j]) - shift; }
+    void prefetch(int j0) const { prefetchAhead(cost, j0); }
+};
+
+template <typename T>
+struct MaskedRow
+{
+    const T *cost;
+    const std::uint8_t *mask;
+    std::int64_t shift;
+
+    bool allowed(int j) const { return mask[j] == 0; }
+    // The cost is read whatever the flag, so that the scans need no conditional loads.
+    std::int64_t value(int j) const
+    {
+        const std::int64_t c = cost[j];
+        return allowed(j) ? c - shift : 0;
+    }
+    void prefetch(int j0) const
+    {
+        prefetchAhead(cost, j0);
+        prefetchAhead(mask, j0);
+    }
+};
+
+template <typename Cost>
+MarkedRow<Cost> rowOf(const MarkedRows<Cost> &matrix, int i)
+{
+    return {matrix.cost + i * matrix.stride};
+}
+
+template <typename T>
+ShiftedRow<T> rowOf(const ShiftedRows<T> &matrix, int i)
+{
+    return {matrix.cost + i * matrix.stride, matrix.shift[i]};
+}
+
+template <typename T>
+MaskedRow<T> rowOf(const MaskedRows<T> &matrix, int i)
+{
+    const ShiftedRows<T> &rows = matrix.rows;
+    return {rows.cost + i * rows.stride, matrix.mask + i * matrix.maskStride, rows.shift[i]};
+}
+
 // Runs keyOf over the columns of a row block by block; keyOf stores what it computes for column j
 // and returns its key. Notes each block's smallest key and returns the smallest of all.
-template <typename Cost, typename KeyOf>
-inline std::int64_t scanByBlocks(const Cost *row, int m, std::int64_t *blockMin, KeyOf keyOf)
+template <typename Row, typename KeyOf>
+inline std::int64_t scanByBlocks(const Row &row, int m, std::int64_t *blockMin, KeyOf keyOf)
 {
     std::int64_t best = infinity;
     for (int j0 = 0, b = 0; j0 < m; j0 += blockColumns, ++b) {
-        prefetchAhead(row, j0);
+        row.prefetch(j0);
         const int j1 = std::min(m, j0 + blockColumns);
         std::int64_t least = infinity;
         for (int j = j0; j < j1; ++j) {
@@ -97,25 +147,23 @@ inline std::int64_t scanByBlocks(const Cost *row, int m, std::int64_t *blockMin,
 }
 
 // The reduced costs c(i, j) - v(j) of a row, for the row reduction. Returns the smallest key.
-template <typename Cost>
-ASSIGNMENT_ROW_SCAN std::int64_t reducedRow(const Cost *row, const std::int64_t *v, std::int64_t *reduced,
+template <typename Row>
+ASSIGNMENT_ROW_SCAN std::int64_t reducedRow(Row row, const std::int64_t *v, std::int64_t *reduced,
                                             std::int64_t *blockMin, int m)
 {
     return scanByBlocks(row, m, blockMin, [&](int j) {
-        const Cost c = row[j];
-        reduced[j] = allowed(c) ? usable(c) - v[j] : infinity;
+        reduced[j] = row.allowed(j) ? row.value(j) - v[j] : infinity;
         return todoKey(reduced[j]);
     });
 }
 
 // Distances from a free row i: its reduced costs, all reached from i. Returns the smallest key.
-template <typename Cost>
-ASSIGNMENT_ROW_SCAN std::int64_t startRow(const Cost *row, const std::int64_t *v, std::int64_t *distance, int *pred,
+template <typename Row>
+ASSIGNMENT_ROW_SCAN std::int64_t startRow(Row row, const std::int64_t *v, std::int64_t *distance, int *pred,
                                           std::int64_t *blockMin, int m, int i)
 {
     return scanByBlocks(row, m, blockMin, [&](int j) {
-        const Cost c = row[j];
-        distance[j] = allowed(c) ? usable(c) - v[j] : infinity;
+        distance[j] = row.allowed(j) ? row.value(j) - v[j] : infinity;
         pred[j] = i;
         return todoKey(distance[j]);
     });
@@ -123,15 +171,14 @@ ASSIGNMENT_ROW_SCAN std::int64_t startRow(const Cost *row, const std::int64_t *v
 
 // Relaxes the edges of row i, reached at h + c(i, j) - v(j), and returns the smallest key over the
 // columns still open.
-template <typename Cost>
-ASSIGNMENT_ROW_SCAN std::int64_t relaxRow(const Cost *row, const std::int64_t *v, std::int64_t *distance, int *pred,
+template <typename Row>
+ASSIGNMENT_ROW_SCAN std::int64_t relaxRow(Row row, const std::int64_t *v, std::int64_t *distance, int *pred,
                                           std::int64_t *blockMin, int m, int i, std::int64_t h)
 {
     return scanByBlocks(row, m, blockMin, [&](int j) {
-        const Cost c = row[j];
-        const std::int64_t candidate = usable(c) - v[j] + h;
+        const std::int64_t candidate = row.value(j) - v[j] + h;
         const std::int64_t old = distance[j];
-        const bool better = allowed(c) & (candidate < old);
+        const bool better = row.allowed(j) & (candidate < old);
         const std::int64_t now = better ? candidate : old;
         distance[j] = now;
         pred[j] = better ? i : pred[j];
@@ -141,28 +188,26 @@ ASSIGNMENT_ROW_SCAN std::int64_t relaxRow(const Cost *row, const std::int64_t *v
 
 // Column minima over the rows seen so far. Among equal costs the first row at or after the
 // column's own index wins, which spreads the first assignment over the rows when costs tie.
-template <typename Cost>
-ASSIGNMENT_ROW_SCAN void columnMinimaOfRow(const Cost *row, int m, int i, std::int64_t *low, int *arg)
+template <typename Row>
+ASSIGNMENT_ROW_SCAN void columnMinimaOfRow(Row row, int m, int i, std::int64_t *low, int *arg)
 {
     for (int j = 0; j < m; ++j) {
-        const Cost c = row[j];
-        const std::int64_t value = usable(c);
+        const std::int64_t value = row.value(j);
         const std::int64_t old = low[j];
         const int owner = arg[j];
         const bool tieAfterDiagonal = (value == old) & (owner < j) & (i >= j);
-        const bool better = allowed(c) & ((value < old) | tieAfterDiagonal);
+        const bool better = row.allowed(j) & ((value < old) | tieAfterDiagonal);
         low[j] = better ? value : old;
         arg[j] = better ? i : owner;
     }
 }
 
-template <typename Cost>
-ASSIGNMENT_ROW_SCAN std::int64_t smallestReduced(const Cost *row, const std::int64_t *v, int begin, int end)
+template <typename Row>
+ASSIGNMENT_ROW_SCAN std::int64_t smallestReduced(Row row, const std::int64_t *v, int begin, int end)
 {
     std::int64_t best = infinity;
     for (int j = begin; j < end; ++j) {
-        const Cost c = row[j];
-        const std::int64_t reduced = allowed(c) ? usable(c) - v[j] : infinity;
+        const std::int64_t reduced = row.allowed(j) ? row.value(j) - v[j] : infinity;
         best = reduced < best ? reduced : best;
     }
     return best;
@@ -218,12 +263,6 @@ TwoSmallest twoSmallest(const std::int64_t *d, const std::int64_t *blockMin, int
     return t;
 }
 
-template <typename Cost>
-const Cost *rowOf(const Cost *cost, int m, int i)
-{
-    return cost + static_cast<std::size_t>(i) * static_cast<std::size_t>(m);
-}
-
 } // namespace
 
 const std::vector<int> &LapCore::columnOfRow() const
@@ -236,8 +275,8 @@ const std::vector<std::int64_t> &LapCore::columnDual() const
     return m_v;
 }
 
-template <typename Cost>
-bool LapCore::run(int n, int m, const Cost *cost)
+template <typename Matrix>
+bool LapCore::run(int n, int m, const Matrix &matrix)
 {
     m_n = n;
     m_m = m;
@@ -250,18 +289,18 @@ bool LapCore::run(int n, int m, const Cost *cost)
     m_ready.resize(m);
     m_readyDistance.resize(m);
     m_freeRows.clear();
-    return runPhases(*this, cost, n, m);
+    return runPhases(*this, matrix, n, m);
 }
 
-template <typename Cost>
-bool LapCore::reduceColumns(const Cost *cost)
+template <typename Matrix>
+bool LapCore::reduceColumns(const Matrix &matrix)
 {
     std::int64_t *low = m_distance.data();
     int *arg = m_pred.data();
     std::fill(low, low + m_m, infinity);
     std::fill(arg, arg + m_m, -1);
     for (int i = 0; i < m_n; ++i)
-        columnMinimaOfRow(rowOf(cost, m_m, i), m_m, i, low, arg);
+        columnMinimaOfRow(rowOf(matrix, i), m_m, i, low, arg);
 
     m_matches.assign(m_n, 0);
     for (int j = m_m - 1; j >= 0; --j) {
@@ -277,14 +316,14 @@ bool LapCore::reduceColumns(const Cost *cost)
     return true;
 }
 
-template <typename Cost>
-void LapCore::transferReductions(const Cost *cost)
+template <typename Matrix>
+void LapCore::transferReductions(const Matrix &matrix)
 {
     for (int i = 0; i < m_n; ++i) {
         if (m_matches[i] == 0) {
             m_freeRows.push_back(i);
         } else if (m_matches[i] == 1) {
-            const Cost *row = rowOf(cost, m_m, i);
+            const auto row = rowOf(matrix, i);
             const int j1 = m_columnOfRow[i];
             const std::int64_t least =
                 std::min(smallestReduced(row, m_v.data(), 0, j1), smallestReduced(row, m_v.data(), j1 + 1, m_m));
@@ -294,8 +333,8 @@ void LapCore::transferReductions(const Cost *cost)
     }
 }
 
-template <typename Cost>
-void LapCore::reduceFreeRows(const Cost *cost, std::int64_t &budget)
+template <typename Matrix>
+void LapCore::reduceFreeRows(const Matrix &matrix, std::int64_t &budget)
 {
     const int count = static_cast<int>(m_freeRows.size());
     int kept = 0;
@@ -303,7 +342,7 @@ void LapCore::reduceFreeRows(const Cost *cost, std::int64_t &budget)
     while (k < count) {
         const int i = m_freeRows[k++];
         const std::int64_t firstKey =
-            reducedRow(rowOf(cost, m_m, i), m_v.data(), m_distance.data(), m_blockMin.data(), m_m);
+            reducedRow(rowOf(matrix, i), m_v.data(), m_distance.data(), m_blockMin.data(), m_m);
         const TwoSmallest t = twoSmallest(m_distance.data(), m_blockMin.data(), m_m, firstKey);
         if (t.firstColumn < 0) {
             // A row without any allowed pair: left to the augmentation, which reports it.
@@ -355,14 +394,14 @@ int LapCore::collectTies(std::int64_t distance)
     return -1;
 }
 
-template <typename Cost>
-bool LapCore::augment(const Cost *cost, int freeRow)
+template <typename Matrix>
+bool LapCore::augment(const Matrix &matrix, int freeRow)
 {
     std::int64_t *d = m_distance.data();
     std::int64_t *v = m_v.data();
     int *pred = m_pred.data();
     std::int64_t *blockMin = m_blockMin.data();
-    std::int64_t open = fromTodoKey(startRow(rowOf(cost, m_m, freeRow), v, d, pred, blockMin, m_m, freeRow));
+    std::int64_t open = fromTodoKey(startRow(rowOf(matrix, freeRow), v, d, pred, blockMin, m_m, freeRow));
 
     // Dijkstra over columns: all columns tied at the current minimum become final together, and the
     // search stops at the first final column that has no row yet.
@@ -381,8 +420,8 @@ bool LapCore::augment(const Cost *cost, int freeRow)
         }
         const int j1 = m_ready[scanned++];
         const int i = m_rowOfColumn[j1];
-        const Cost *row = rowOf(cost, m_m, i);
-        const std::int64_t h = least - (static_cast<std::int64_t>(row[j1]) - v[j1]);
+        const auto row = rowOf(matrix, i);
+        const std::int64_t h = least - (row.value(j1) - v[j1]);
         open = fromTodoKey(relaxRow(row, v, d, pred, blockMin, m_m, i, h));
         if (open == least) {
             sink = collectTies(least);
@@ -409,9 +448,13 @@ bool LapCore::augment(const Cost *cost, int freeRow)
     return true;
 }
 
-template bool LapCore::run<std::uint8_t>(int, int, const std::uint8_t *);
-template bool LapCore::run<std::uint16_t>(int, int, const std::uint16_t *);
-template bool LapCore::run<std::uint32_t>(int, int, const std::uint32_t *);
-template bool LapCore::run<std::int64_t>(int, int, const std::int64_t *);
+template bool LapCore::run(int, int, const MarkedRows<std::uint8_t> &);
+template bool LapCore::run(int, int, const MarkedRows<std::uint16_t> &);
+template bool LapCore::run(int, int, const MarkedRows<std::uint32_t> &);
+template bool LapCore::run(int, int, const MarkedRows<std::int64_t> &);
+template bool LapCore::run(int, int, const ShiftedRows<std::int32_t> &);
+template bool LapCore::run(int, int, const ShiftedRows<std::int64_t> &);
+template bool LapCore::run(int, int, const MaskedRows<std::int32_t> &);
+template bool LapCore::run(int, int, const MaskedRows<std::int64_t> &);
 
 } // namespace assignment::detail

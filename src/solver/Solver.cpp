@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -24,7 +25,7 @@ std::size_t cellCount(int rows, int cols)
     return static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
 }
 
-// Largest spread of a row (after its lowest cost is subtracted) that Cost keeps below its marker.
+// Largest spread of a column (after its lowest cost is subtracted) that Cost keeps below its marker.
 template <typename Cost>
 constexpr std::int64_t widestSpread()
 {
@@ -53,7 +54,8 @@ struct Span
     std::int64_t shift() const { return empty() ? 0 : low; }
 };
 
-ASSIGNMENT_ROW_SCAN Span spanOfRow(const std::int64_t *cost, const std::uint8_t *forbidden, int cols)
+template <typename T>
+ASSIGNMENT_ROW_SCAN Span spanOfRow(const T *cost, const std::uint8_t *forbidden, int cols)
 {
     Span s;
     if (forbidden) {
@@ -65,14 +67,16 @@ ASSIGNMENT_ROW_SCAN Span spanOfRow(const std::int64_t *cost, const std::uint8_t 
         }
     } else {
         for (int j = 0; j < cols; ++j) {
-            s.low = std::min(s.low, cost[j]);
-            s.high = std::max(s.high, cost[j]);
+            const std::int64_t c = cost[j];
+            s.low = std::min(s.low, c);
+            s.high = std::max(s.high, c);
         }
     }
     return s;
 }
 
-void checkRow(const Span &s, const std::int64_t *cost, const std::uint8_t *forbidden, int row, int rows, int cols,
+template <typename T>
+void checkRow(const Span &s, const T *cost, const std::uint8_t *forbidden, int row, int rows, int cols,
               std::int64_t limit)
 {
     if (s.empty() || (s.low >= -limit && s.high <= limit))
@@ -90,25 +94,12 @@ Cost stored(std::int64_t cost, bool isForbidden, std::int64_t shift)
     return isForbidden ? forbiddenCost<Cost> : static_cast<Cost>(cost - shift);
 }
 
-template <typename Cost>
-ASSIGNMENT_ROW_SCAN void storeRow(const std::int64_t *in, const std::uint8_t *forbidden, int cols, std::int64_t shift,
-                                  Cost *out)
+// Counts the pairs a row of the mask allows.
+ASSIGNMENT_ROW_SCAN int allowedInRow(const std::uint8_t *mask, int cols)
 {
-    if (forbidden) {
-        for (int j = 0; j < cols; ++j)
-            out[j] = stored<Cost>(in[j], forbidden[j] != 0, shift);
-    } else {
-        for (int j = 0; j < cols; ++j)
-            out[j] = static_cast<Cost>(in[j] - shift);
-    }
-}
-
-// Counts the pairs a mask allows.
-ASSIGNMENT_ROW_SCAN std::size_t allowedCount(const std::uint8_t *forbidden, std::size_t cells)
-{
-    std::size_t count = 0;
-    for (std::size_t k = 0; k < cells; ++k)
-        count += forbidden[k] == 0;
+    int count = 0;
+    for (int j = 0; j < cols; ++j)
+        count += mask[j] == 0;
     return count;
 }
 
@@ -140,10 +131,10 @@ inline void forEachAllowed(const std::uint8_t *mask, int cols, Visit visit)
 
 // Calls visit(j) for every column j that row i allows, in ascending order; every column without a mask.
 template <typename Visit>
-inline void forEachAllowedInRow(const std::uint8_t *forbidden, int i, int cols, Visit visit)
+inline void forEachAllowedInRow(const MatrixView<std::uint8_t> &forbidden, int i, int cols, Visit visit)
 {
-    if (forbidden) {
-        forEachAllowed(forbidden + cellCount(i, cols), cols, visit);
+    if (forbidden.data) {
+        forEachAllowed(forbidden.row(i), cols, visit);
     } else {
         for (int j = 0; j < cols; ++j)
             visit(j);
@@ -152,8 +143,8 @@ inline void forEachAllowedInRow(const std::uint8_t *forbidden, int i, int cols, 
 
 // The sparse form keeps 12 bytes per allowed pair and its searches scan only those; measured on
 // random matrices it beats the dense form once fewer than a third of the pairs are allowed. Where
-// every row spreads over at most 255 the dense form keeps a byte per pair and settles ties a block
-// at a time, and the sparse one only wins below a fiftieth.
+// every row spreads over at most 255 the costs tie often, the dense form settles ties a block at a
+// time, and the sparse one only wins below a fiftieth.
 constexpr std::size_t sparseShareDivisor = 3;
 constexpr std::size_t narrowSparseShareDivisor = 50;
 
@@ -172,13 +163,47 @@ std::int64_t Solver::costLimit(int rows, int cols)
     return std::numeric_limits<std::int64_t>::max() / (1024 * (size + 1));
 }
 
+Solution Solver::solve(const MatrixView<std::int32_t> &cost, const MatrixView<std::uint8_t> &forbidden)
+{
+    return solveView(cost, forbidden);
+}
+
+Solution Solver::solve(const MatrixView<std::int64_t> &cost, const MatrixView<std::uint8_t> &forbidden)
+{
+    return solveView(cost, forbidden);
+}
+
 Solution Solver::solve(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden)
 {
+    return solveView(MatrixView<std::int64_t>(cost, rows, cols), forbidden ? Mask(forbidden, rows, cols) : Mask());
+}
+
+void Solver::setForm(Form form)
+{
+    m_form = form;
+}
+
+template <typename T>
+Solution Solver::solveView(const MatrixView<T> &cost, const Mask &forbidden)
+{
+    const int rows = cost.rows;
+    const int cols = cost.cols;
     if (rows < 0 || cols < 0)
         throw std::invalid_argument("matrix size " + std::to_string(rows) + " x " + std::to_string(cols)
                                     + " is negative");
-    if (cellCount(rows, cols) > 0 && !cost)
-        throw std::invalid_argument("cost matrix data is missing");
+    if (forbidden.data && (forbidden.rows != rows || forbidden.cols != cols))
+        throw std::invalid_argument("mask size " + std::to_string(forbidden.rows) + " x "
+                                    + std::to_string(forbidden.cols) + " differs from matrix size "
+                                    + std::to_string(rows) + " x " + std::to_string(cols));
+    if (cellCount(rows, cols) > 0) {
+        if (!cost.data)
+            throw std::invalid_argument("cost matrix data is missing");
+        for (const std::ptrdiff_t stride : {cost.rowStride, forbidden.data ? forbidden.rowStride : cols}) {
+            if (stride < cols)
+                throw std::invalid_argument("row stride " + std::to_string(stride) + " is less than the "
+                                            + std::to_string(cols) + " columns");
+        }
+    }
 
     Solution solution;
     solution.columnOfRow.assign(rows, -1);
@@ -189,66 +214,116 @@ Solution Solver::solve(int rows, int cols, const std::int64_t *cost, const std::
         return solution;
     }
 
-    if (m_form != Form::Dense && solveSparse(rows, cols, cost, forbidden, solution))
+    if (m_form != Form::Dense && solveSparse(cost, forbidden, solution))
         return solution;
-
-    // Each attempt gives up as soon as a row spreads wider than its type holds, and says how wide.
-    std::int64_t spread = rows > cols ? measureColumns(rows, cols, cost, forbidden) : 0;
-    if (spread <= widestSpread<std::uint8_t>() && solveAs<std::uint8_t>(rows, cols, cost, forbidden, spread, solution))
-        return solution;
-    if (spread <= widestSpread<std::uint16_t>()
-        && solveAs<std::uint16_t>(rows, cols, cost, forbidden, spread, solution))
-        return solution;
-    if (spread <= widestSpread<std::uint32_t>()
-        && solveAs<std::uint32_t>(rows, cols, cost, forbidden, spread, solution))
-        return solution;
-    solveAs<std::int64_t>(rows, cols, cost, forbidden, spread, solution);
+    if (rows <= cols)
+        solveInPlace(cost, forbidden, solution);
+    else
+        solveTransposed(cost, forbidden, solution);
     return solution;
 }
 
-void Solver::setForm(Form form)
+// A square or wide matrix is read where it lies: checks every allowed cost and notes each row's
+// lowest, which the core subtracts as it reads the row.
+template <typename T>
+void Solver::solveInPlace(const MatrixView<T> &cost, const Mask &forbidden, Solution &solution)
 {
-    m_form = form;
+    const int rows = cost.rows;
+    const int cols = cost.cols;
+    const std::int64_t limit = costLimit(rows, cols);
+    m_shift.resize(rows);
+    for (int i = 0; i < rows; ++i) {
+        const T *in = cost.row(i);
+        const std::uint8_t *mask = forbidden.data ? forbidden.row(i) : nullptr;
+        const Span s = spanOfRow(in, mask, cols);
+        checkRow(s, in, mask, i, rows, cols, limit);
+        m_shift[i] = s.shift();
+    }
+    const detail::ShiftedRows<T> shifted{cost.data, cost.rowStride, m_shift.data()};
+    const bool feasible = forbidden.data
+        ? m_core.run(rows, cols, detail::MaskedRows<T>{shifted, forbidden.data, forbidden.rowStride})
+        : m_core.run(rows, cols, shifted);
+    if (feasible)
+        collect(cost, m_core.columnOfRow(), m_core.columnDual(), solution);
 }
 
-template <typename Cost>
-bool Solver::solveAs(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, std::int64_t &spread,
-                     Solution &solution)
+// A tall matrix is solved transposed, its columns becoming the core's rows; read in place, every
+// step of the search would take one cache line per cost, so the core gets a transposed copy in the
+// narrowest type that holds every column's spread.
+template <typename T>
+void Solver::solveTransposed(const MatrixView<T> &cost, const Mask &forbidden, Solution &solution)
 {
-    if (!prepare<Cost>(rows, cols, cost, forbidden, spread))
-        return false;
-    if (m_core.run(std::min(rows, cols), std::max(rows, cols), m_storage.data<Cost>()))
-        collect(rows, cols, cost, m_core.columnOfRow(), m_core.columnDual(), solution);
-    return true;
+    const std::int64_t spread = scanColumns(cost, forbidden, [](int) {});
+    if (spread <= widestSpread<std::uint8_t>())
+        solveCopy<std::uint8_t>(cost, forbidden, solution);
+    else if (spread <= widestSpread<std::uint16_t>())
+        solveCopy<std::uint16_t>(cost, forbidden, solution);
+    else if (spread <= widestSpread<std::uint32_t>())
+        solveCopy<std::uint32_t>(cost, forbidden, solution);
+    else
+        solveCopy<std::int64_t>(cost, forbidden, solution);
+}
+
+// Copies a tall matrix, checked by scanColumns, transposed into the work buffer: each column shifted
+// by its lowest allowed cost so that all costs are >= 0, forbidden pairs marked.
+template <typename Cost, typename T>
+void Solver::solveCopy(const MatrixView<T> &cost, const Mask &forbidden, Solution &solution)
+{
+    const int rows = cost.rows;
+    const int cols = cost.cols;
+    Cost *out = m_storage.reserve<Cost>(cellCount(rows, cols));
+    for (int i0 = 0; i0 < rows; i0 += tileSize) {
+        const int i1 = std::min(rows, i0 + tileSize);
+        for (int j0 = 0; j0 < cols; j0 += tileSize) {
+            const int j1 = std::min(cols, j0 + tileSize);
+            for (int i = i0; i < i1; ++i) {
+                const T *in = cost.row(i);
+                const std::uint8_t *mask = forbidden.data ? forbidden.row(i) : nullptr;
+                for (int j = j0; j < j1; ++j)
+                    out[cellCount(j, rows) + i] = stored<Cost>(in[j], mask && mask[j], m_shift[j]);
+            }
+        }
+    }
+    if (m_core.run(cols, rows, detail::MarkedRows<Cost>{out, rows}))
+        collect(cost, m_core.columnOfRow(), m_core.columnDual(), solution);
 }
 
 // Solves on the allowed pairs only, when the form asks for it or few pairs are allowed; false when
 // the dense form should solve instead.
-bool Solver::solveSparse(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden,
-                         Solution &solution)
+template <typename T>
+bool Solver::solveSparse(const MatrixView<T> &cost, const Mask &forbidden, Solution &solution)
 {
+    const int rows = cost.rows;
+    const int cols = cost.cols;
     const std::size_t cells = cellCount(rows, cols);
-    const std::size_t allowed = forbidden ? allowedCount(forbidden, cells) : cells;
+    std::size_t allowed = cells;
+    if (forbidden.data) {
+        allowed = 0;
+        for (int i = 0; i < rows; ++i)
+            allowed += static_cast<std::size_t>(allowedInRow(forbidden.row(i), cols));
+    }
     if (allowed >= static_cast<std::size_t>(std::numeric_limits<int>::max()))
         return false;
     if (m_form == Form::Automatic && allowed * sparseShareDivisor > cells)
         return false;
 
-    const std::int64_t spread = rows <= cols ? buildRows(rows, cols, cost, forbidden, allowed)
-                                             : buildColumns(rows, cols, cost, forbidden, allowed);
+    const std::int64_t spread =
+        rows <= cols ? buildRows(cost, forbidden, allowed) : buildColumns(cost, forbidden, allowed);
     if (m_form == Form::Automatic && spread <= widestSpread<std::uint8_t>()
         && allowed * narrowSparseShareDivisor > cells)
         return false;
     const detail::SparseRows pairs{m_start.data(), m_column.data<int>(), m_sparseCost.data<std::int64_t>()};
     if (m_sparseCore.run(std::min(rows, cols), std::max(rows, cols), pairs))
-        collect(rows, cols, cost, m_sparseCore.columnOfRow(), m_sparseCore.columnDual(), solution);
+        collect(cost, m_sparseCore.columnOfRow(), m_sparseCore.columnDual(), solution);
     return true;
 }
 
 // The allowed pairs of each row, each shifted by its row's lowest allowed cost.
-std::int64_t Solver::buildRows(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden,
-                               std::size_t allowed)
+template <typename T>
+std::int64_t Solver::buildRows(const MatrixView<T> &cost, const Mask &forbidden, std::size_t allowed)
 {
+    const int rows = cost.rows;
+    const int cols = cost.cols;
     const std::int64_t limit = costLimit(rows, cols);
     m_start.resize(rows + 1);
     int *column = m_column.reserve<int>(allowed);
@@ -256,7 +331,7 @@ std::int64_t Solver::buildRows(int rows, int cols, const std::int64_t *cost, con
     int e = 0;
     std::int64_t spread = 0;
     for (int i = 0; i < rows; ++i) {
-        const std::int64_t *in = cost + cellCount(i, cols);
+        const T *in = cost.row(i);
         const int begin = e;
         m_start[i] = begin;
         forEachAllowedInRow(forbidden, i, cols, [&](int j) { column[e++] = j; });
@@ -286,18 +361,20 @@ std::int64_t Solver::buildRows(int rows, int cols, const std::int64_t *cost, con
 
 // A tall matrix: the allowed pairs of each column, the columns becoming the core's rows, each
 // shifted by its column's lowest allowed cost.
-std::int64_t Solver::buildColumns(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden,
-                                  std::size_t allowed)
+template <typename T>
+std::int64_t Solver::buildColumns(const MatrixView<T> &cost, const Mask &forbidden, std::size_t allowed)
 {
+    const int rows = cost.rows;
+    const int cols = cost.cols;
     m_cursor.assign(cols + 1, 0);
-    const std::int64_t spread = scanColumns(rows, cols, cost, forbidden, [&](int j) { ++m_cursor[j + 1]; });
+    const std::int64_t spread = scanColumns(cost, forbidden, [&](int j) { ++m_cursor[j + 1]; });
     for (int j = 0; j < cols; ++j)
         m_cursor[j + 1] += m_cursor[j];
     m_start.assign(m_cursor.begin(), m_cursor.end());
     int *column = m_column.reserve<int>(allowed);
     std::int64_t *out = m_sparseCost.reserve<std::int64_t>(allowed);
     for (int i = 0; i < rows; ++i) {
-        const std::int64_t *in = cost + cellCount(i, cols);
+        const T *in = cost.row(i);
         forEachAllowedInRow(forbidden, i, cols, [&](int j) {
             const int e = m_cursor[j]++;
             column[e] = i;
@@ -307,30 +384,25 @@ std::int64_t Solver::buildColumns(int rows, int cols, const std::int64_t *cost, 
     return spread;
 }
 
-// A tall matrix is solved transposed, its columns becoming the core's rows: checks every cost and
-// notes each column's lowest and highest allowed cost. Returns the widest spread.
-std::int64_t Solver::measureColumns(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden)
-{
-    return scanColumns(rows, cols, cost, forbidden, [](int) {});
-}
-
 // The column scan of a tall matrix: checks every allowed cost against the limit, notes each column's
 // lowest allowed cost in m_shift (0 for a column that allows nothing) and its highest in m_high, and
 // calls visit(j) for every allowed pair. Returns the widest spread of a column.
-template <typename Visit>
-std::int64_t Solver::scanColumns(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden,
-                                 Visit visit)
+template <typename T, typename Visit>
+std::int64_t Solver::scanColumns(const MatrixView<T> &cost, const Mask &forbidden, Visit visit)
 {
+    const int rows = cost.rows;
+    const int cols = cost.cols;
     const std::int64_t limit = costLimit(rows, cols);
     m_shift.assign(cols, std::numeric_limits<std::int64_t>::max());
     m_high.assign(cols, std::numeric_limits<std::int64_t>::min());
     for (int i = 0; i < rows; ++i) {
-        const std::int64_t *in = cost + cellCount(i, cols);
+        const T *in = cost.row(i);
         forEachAllowedInRow(forbidden, i, cols, [&](int j) {
-            if (in[j] < -limit || in[j] > limit)
-                rejectCost(in[j], i, j, rows, cols, limit);
-            m_shift[j] = std::min(m_shift[j], in[j]);
-            m_high[j] = std::max(m_high[j], in[j]);
+            const std::int64_t c = in[j];
+            if (c < -limit || c > limit)
+                rejectCost(c, i, j, rows, cols, limit);
+            m_shift[j] = std::min(m_shift[j], c);
+            m_high[j] = std::max(m_high[j], c);
             visit(j);
         });
     }
@@ -344,59 +416,21 @@ std::int64_t Solver::scanColumns(int rows, int cols, const std::int64_t *cost, c
     return spread;
 }
 
-// Copies the matrix into the core's layout: the shorter side as rows, each row shifted by its lowest
-// allowed cost so that all costs are >= 0, forbidden pairs marked. False, with the widest spread
-// seen so far, when Cost is too narrow.
-template <typename Cost>
-bool Solver::prepare(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, std::int64_t &spread)
-{
-    if (rows > cols) {
-        Cost *out = m_storage.reserve<Cost>(cellCount(rows, cols));
-        for (int i0 = 0; i0 < rows; i0 += tileSize) {
-            const int i1 = std::min(rows, i0 + tileSize);
-            for (int j0 = 0; j0 < cols; j0 += tileSize) {
-                const int j1 = std::min(cols, j0 + tileSize);
-                for (int i = i0; i < i1; ++i) {
-                    const std::size_t at = cellCount(i, cols);
-                    for (int j = j0; j < j1; ++j)
-                        out[cellCount(j, rows) + i] =
-                            stored<Cost>(cost[at + j], forbidden && forbidden[at + j], m_shift[j]);
-                }
-            }
-        }
-        return true;
-    }
-
-    const std::int64_t limit = costLimit(rows, cols);
-    m_shift.resize(rows);
-    for (int i = 0; i < rows; ++i) {
-        const std::int64_t *in = cost + cellCount(i, cols);
-        const std::uint8_t *mask = forbidden ? forbidden + cellCount(i, cols) : nullptr;
-        const Span s = spanOfRow(in, mask, cols);
-        checkRow(s, in, mask, i, rows, cols, limit);
-        spread = std::max(spread, s.spread());
-        if (spread > widestSpread<Cost>())
-            return false;
-        if (i == 0)
-            m_storage.reserve<Cost>(cellCount(rows, cols));
-        m_shift[i] = s.shift();
-        storeRow(in, mask, cols, m_shift[i], m_storage.data<Cost>() + cellCount(i, cols));
-    }
-    return true;
-}
-
 // The solution in the caller's orientation. The core's row duals follow from its column duals:
-// u(r) = c(r, x(r)) - v(x(r)) on the original costs, whatever shift the core's copy had.
-void Solver::collect(int rows, int cols, const std::int64_t *cost, const std::vector<int> &columnOfRow,
-                     const std::vector<std::int64_t> &v, Solution &solution) const
+// u(r) = c(r, x(r)) - v(x(r)) on the original costs, whatever shift the core's rows had.
+template <typename T>
+void Solver::collect(const MatrixView<T> &cost, const std::vector<int> &columnOfRow, const std::vector<std::int64_t> &v,
+                     Solution &solution) const
 {
+    const int rows = cost.rows;
+    const int cols = cost.cols;
     const int n = std::min(rows, cols);
     std::vector<std::int64_t> u(n);
     solution.feasible = true;
     solution.objective = 0;
     for (int r = 0; r < n; ++r) {
         const int x = columnOfRow[r];
-        const std::int64_t c = rows <= cols ? cost[cellCount(r, cols) + x] : cost[cellCount(x, cols) + r];
+        const std::int64_t c = rows <= cols ? cost.row(r)[x] : cost.row(x)[r];
         u[r] = c - v[x];
         solution.objective += c;
         if (rows <= cols)

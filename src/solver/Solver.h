@@ -1,6 +1,7 @@
 #pragma once
 
 #include "solver/LapCore.h"
+#include "solver/MatrixView.h"
 #include "solver/Solution.h"
 #include "solver/SparseCore.h"
 #include "solver/WorkBuffer.h"
@@ -25,42 +26,56 @@ public:
 
     void setForm(Form form);
 
-    // cost: rows * cols values, row-major. forbidden: null, or rows * cols flags, nonzero = forbidden
-    // (the cost of a forbidden pair is ignored). Throws std::invalid_argument for a negative size or
-    // missing data, std::out_of_range for an allowed cost whose magnitude exceeds costLimit(rows, cols).
+    // Reads cost where it lies and keeps no copy of it, but for a matrix with more rows than columns,
+    // which it solves transposed. forbidden: an empty view, or one of cost's shape whose nonzero flags
+    // forbid their pairs (the cost of a forbidden pair is ignored). Throws std::invalid_argument for a
+    // negative size, missing data, a row stride below the column count or a mask of another shape,
+    // std::out_of_range for an allowed cost whose magnitude exceeds costLimit(rows, cols).
+    Solution solve(const MatrixView<std::int32_t> &cost, const MatrixView<std::uint8_t> &forbidden = {});
+    Solution solve(const MatrixView<std::int64_t> &cost, const MatrixView<std::uint8_t> &forbidden = {});
+    // The same on rows * cols contiguous values; forbidden: null, or rows * cols flags.
     Solution solve(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden = nullptr);
 
     // Largest cost magnitude accepted for a rows x cols matrix; it keeps every sum and dual in 64 bits.
     static std::int64_t costLimit(int rows, int cols);
 
 private:
-    bool solveSparse(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, Solution &solution);
-    std::int64_t buildRows(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden,
-                           std::size_t allowed);
-    std::int64_t buildColumns(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden,
-                              std::size_t allowed);
-    std::int64_t measureColumns(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden);
-    template <typename Visit>
-    std::int64_t scanColumns(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, Visit visit);
-    template <typename Cost>
-    bool solveAs(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, std::int64_t &spread,
-                 Solution &solution);
-    template <typename Cost>
-    bool prepare(int rows, int cols, const std::int64_t *cost, const std::uint8_t *forbidden, std::int64_t &spread);
-    void collect(int rows, int cols, const std::int64_t *cost, const std::vector<int> &columnOfRow,
-                 const std::vector<std::int64_t> &v, Solution &solution) const;
+    using Mask = MatrixView<std::uint8_t>;
+
+    template <typename T>
+    Solution solveView(const MatrixView<T> &cost, const Mask &forbidden);
+    template <typename T>
+    bool solveSparse(const MatrixView<T> &cost, const Mask &forbidden, Solution &solution);
+    template <typename T>
+    void solveInPlace(const MatrixView<T> &cost, const Mask &forbidden, Solution &solution);
+    template <typename T>
+    void solveTransposed(const MatrixView<T> &cost, const Mask &forbidden, Solution &solution);
+    template <typename Cost, typename T>
+    void solveCopy(const MatrixView<T> &cost, const Mask &forbidden, Solution &solution);
+    template <typename T>
+    std::int64_t buildRows(const MatrixView<T> &cost, const Mask &forbidden, std::size_t allowed);
+    template <typename T>
+    std::int64_t buildColumns(const MatrixView<T> &cost, const Mask &forbidden, std::size_t allowed);
+    template <typename T, typename Visit>
+    std::int64_t scanColumns(const MatrixView<T> &cost, const Mask &forbidden, Visit visit);
+    template <typename T>
+    void collect(const MatrixView<T> &cost, const std::vector<int> &columnOfRow, const std::vector<std::int64_t> &v,
+                 Solution &solution) const;
 
     Form m_form = Form::Automatic;
     detail::LapCore m_core;
     detail::SparseCore m_sparseCore;
-    // The matrix as the dense core sees it, in the narrowest type that holds every row's spread of costs.
+    // A tall matrix transposed, as the dense core sees it, in the narrowest type that holds every
+    // column's spread of costs.
     detail::WorkBuffer m_storage;
+    // The lowest allowed cost of each row of the core (a column when the matrix is tall), which it
+    // subtracts from that row's costs.
+    std::vector<std::int64_t> m_shift;
     // The allowed pairs as the sparse core sees them.
     std::vector<int> m_start;
     detail::WorkBuffer m_column;
     detail::WorkBuffer m_sparseCost;
     std::vector<int> m_cursor;
-    std::vector<std::int64_t> m_shift;
     std::vector<std::int64_t> m_high;
 };
 

@@ -76,6 +76,8 @@ void SolveToolTest::goodInputPrintsObjectiveAndColumns_data()
     QTest::newRow("3 x 3") << QByteArray("3 3\n4 1 3\n2 0 5\n3 2 2\n") << "5\n1\n0\n2\n";
     QTest::newRow("2 x 3 with forbidden pairs") << QByteArray("2 3\nx 7 1\n3 x 2\n") << "4\n2\n0\n";
     QTest::newRow("3 x 2 with negative costs") << QByteArray("3 2\n-5 2\n1 -3\n0 0\n") << "-8\n0\n1\n-1\n";
+    QTest::newRow("first forbidden pair after allowed ones") << QByteArray("2 2\n1 2\n3 x\n") << "5\n1\n0\n";
+    QTest::newRow("costs beyond 32 bits") << QByteArray("2 2\n4294967296 1\n1 4294967297\n") << "2\n1\n0\n";
     QTest::newRow("no assignment") << QByteArray("2 2\n1 x\n2 x\n") << "infeasible\n-1\n-1\n";
     QTest::newRow("0 x 0") << QByteArray("0 0\n") << "0\n";
     QTest::newRow("CRLF, blank lines, tabs and signs")

@@ -5,10 +5,15 @@
 
 #include <QtTest>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
+using assignment::MatrixView;
 using assignment::Solution;
 using assignment::Solver;
 using namespace assignment::test;
@@ -67,6 +72,57 @@ bool sameSolution(const Solution &a, const Solution &b)
         && a.rowDual == b.rowDual && a.columnDual == b.columnDual;
 }
 
+// Where a view's matrix lies in the larger one around it: from row top and column left on, its rows
+// left + cols + extra apart.
+struct Place
+{
+    int top;
+    int left;
+    int extra;
+};
+
+// A row-major matrix copied into a larger one whose other cells all hold filler.
+template <typename T>
+struct Embedded
+{
+    std::vector<T> cells;
+    int rows = 0;
+    int cols = 0;
+    Place place{0, 0, 0};
+
+    std::ptrdiff_t stride() const { return place.left + cols + place.extra; }
+    MatrixView<T> view() const { return {cells.data() + place.top * stride() + place.left, rows, cols, stride()}; }
+};
+
+template <typename T, typename Source>
+Embedded<T> embed(const std::vector<Source> &values, int rows, int cols, Place place, T filler)
+{
+    Embedded<T> e;
+    e.rows = rows;
+    e.cols = cols;
+    e.place = place;
+    e.cells.assign(static_cast<std::size_t>(place.top + rows + 1) * e.stride(), filler);
+    for (int i = 0; i < rows; ++i) {
+        for (int j = 0; j < cols; ++j)
+            e.cells[(place.top + i) * e.stride() + place.left + j] =
+                static_cast<T>(values[static_cast<std::size_t>(i) * cols + j]);
+    }
+    return e;
+}
+
+struct Layout
+{
+    const char *name;
+    Place cost;
+    Place mask;
+};
+
+// The last lays the mask out apart from the costs, so that a mask read at the costs' place or stride
+// gives other flags.
+constexpr Layout layouts[] = {{"contiguous", {0, 0, 0}, {0, 0, 0}},
+                              {"rows padded", {0, 0, 5}, {0, 0, 5}},
+                              {"a block of a larger matrix", {3, 2, 9}, {1, 4, 0}}};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Solver::Form)
@@ -97,6 +153,12 @@ private slots:
     void costOfForbiddenPairIsIgnored_data();
     void costOfForbiddenPairIsIgnored();
     void invalidArgumentsAreRejected();
+    void viewsAreReadWhereTheyLie_data();
+    void viewsAreReadWhereTheyLie();
+    void costsBeyondLimitAreNamedWithinTheView_data();
+    void costsBeyondLimitAreNamedWithinTheView();
+    void malformedViewsAreRejected_data();
+    void malformedViewsAreRejected();
 };
 
 void SolverTest::agreesWithBruteForceOnEveryShapeUpToSeven_data()
@@ -230,7 +292,7 @@ void SolverTest::spreadsAtStorageBoundariesStayExact_data()
     QTest::addColumn<Solver::Form>("form");
     QTest::addColumn<qint64>("spread");
 
-    // The dense form keeps each matrix in the narrowest integer type that holds every row's spread.
+    // The dense form copies a tall matrix into the narrowest integer type that holds every column's spread.
     for (const NamedForm &f : forms) {
         for (const qint64 spread : {254LL, 255LL, 65534LL, 65535LL, 4294967294LL, 4294967295LL})
             QTest::addRow("%s, spread %lld", f.name, spread) << f.form << spread;
@@ -553,6 +615,182 @@ void SolverTest::invalidArgumentsAreRejected()
     const Solution empty = solver.solve(0, 5, nullptr);
     QVERIFY(empty.feasible);
     QCOMPARE(empty.columnDual, std::vector<std::int64_t>(5, 0));
+}
+
+void SolverTest::viewsAreReadWhereTheyLie_data()
+{
+    QTest::addColumn<Solver::Form>("form");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<qint64>("low");
+    QTest::addColumn<qint64>("high");
+    QTest::addColumn<bool>("narrow");
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("forbiddenPercent");
+
+    const struct
+    {
+        const char *name;
+        qint64 low;
+        qint64 high;
+    } ranges[] = {{"costs 0..99", 0, 99},
+                  {"full 32-bit costs", int32Min, int32Max},
+                  {"costs to 10^12", -1000000000000LL, 1000000000000LL}};
+    // Wider than a block of the dense scans' 64 columns; the tall one is solved on a transposed copy.
+    const std::pair<int, int> shapes[] = {{100, 100}, {70, 130}, {130, 70}};
+    for (const NamedForm &f : forms) {
+        for (const auto &[rows, cols] : shapes) {
+            for (const auto &range : ranges) {
+                for (const bool narrow : {true, false}) {
+                    if (narrow && (range.low < int32Min || range.high > int32Max))
+                        continue;
+                    for (int layout = 0; layout < int(std::size(layouts)); ++layout) {
+                        // A contiguous 64-bit view is what every other test solves.
+                        if (!narrow && layout == 0)
+                            continue;
+                        for (const int percent : {0, 30}) {
+                            QTest::addRow("%s, %d x %d, %s as %s, %s, %d%% forbidden", f.name, rows, cols, range.name,
+                                          narrow ? "int32" : "int64", layouts[layout].name, percent)
+                                << f.form << rows << cols << range.low << range.high << narrow << layout << percent;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+void SolverTest::viewsAreReadWhereTheyLie()
+{
+    QFETCH(Solver::Form, form);
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(qint64, low);
+    QFETCH(qint64, high);
+    QFETCH(bool, narrow);
+    QFETCH(int, layout);
+    QFETCH(int, forbiddenPercent);
+
+    const TestMatrix m = randomMatrix(rows, cols, low, high, forbiddenPercent, rows * 1000 + cols + forbiddenPercent);
+    Solver solver = solverOfForm(form);
+    const Solution expected = solveMatrix(solver, m);
+
+    // The filler around the matrix is the cheapest cost there may be and a forbidden flag: read in
+    // place of a cost or a flag of the view, it changes the answer.
+    const Layout &l = layouts[layout];
+    Embedded<std::uint8_t> mask;
+    if (!m.forbidden.empty())
+        mask = embed<std::uint8_t>(m.forbidden, rows, cols, l.mask, 1);
+    const MatrixView<std::uint8_t> forbidden = m.forbidden.empty() ? MatrixView<std::uint8_t>() : mask.view();
+    Solution viewed;
+    if (narrow) {
+        const Embedded<std::int32_t> cost = embed<std::int32_t>(m.cost, rows, cols, l.cost, int32Min);
+        viewed = solver.solve(cost.view(), forbidden);
+    } else {
+        const Embedded<std::int64_t> cost =
+            embed<std::int64_t>(m.cost, rows, cols, l.cost, -Solver::costLimit(rows, cols));
+        viewed = solver.solve(cost.view(), forbidden);
+    }
+    QCOMPARE(certificateFault(m, viewed), QString());
+    QVERIFY(sameSolution(viewed, expected));
+}
+
+void SolverTest::costsBeyondLimitAreNamedWithinTheView_data()
+{
+    QTest::addColumn<Solver::Form>("form");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<bool>("rejected");
+
+    for (const NamedForm &f : forms) {
+        for (const auto &[rows, cols] : {std::pair{4, 4}, std::pair{3, 6}, std::pair{6, 3}}) {
+            QTest::addRow("%s, %d x %d at the limit", f.name, rows, cols) << f.form << rows << cols << false;
+            QTest::addRow("%s, %d x %d one above the limit", f.name, rows, cols) << f.form << rows << cols << true;
+        }
+    }
+}
+
+void SolverTest::costsBeyondLimitAreNamedWithinTheView()
+{
+    QFETCH(Solver::Form, form);
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(bool, rejected);
+
+    // The matrix lies in a larger one whose other cells are all beyond the limit, and its forbidden
+    // pair holds a cost beyond it too: only an allowed cost of the view may be refused, and by its
+    // place in the view.
+    const qint64 limit = Solver::costLimit(rows, cols);
+    TestMatrix m = randomMatrix(rows, cols, -100, 100, 0, 5);
+    m.forbidden.assign(m.cost.size(), 0);
+    m.forbidden[0] = 1;
+    m.cost[0] = std::numeric_limits<std::int64_t>::min();
+    const int row = rows - 1;
+    const int col = cols - 2;
+    m.cost[static_cast<std::size_t>(row) * cols + col] = rejected ? limit + 1 : limit;
+    const Embedded<std::int64_t> cost =
+        embed<std::int64_t>(m.cost, rows, cols, {2, 3, 4}, std::numeric_limits<std::int64_t>::max());
+    const Embedded<std::uint8_t> mask = embed<std::uint8_t>(m.forbidden, rows, cols, {1, 1, 1}, 0);
+    Solver solver = solverOfForm(form);
+    QString message;
+    try {
+        const Solution s = solver.solve(cost.view(), mask.view());
+        QCOMPARE(certificateFault(m, s), QString());
+    } catch (const std::out_of_range &e) {
+        message = QString::fromStdString(e.what());
+    }
+    QCOMPARE(!message.isEmpty(), rejected);
+    if (rejected) {
+        QVERIFY2(message.contains(QStringLiteral("row %1, column %2").arg(row).arg(col)), qPrintable(message));
+        QVERIFY2(message.contains(QString::number(limit)), qPrintable(message));
+    }
+}
+
+void SolverTest::malformedViewsAreRejected_data()
+{
+    QTest::addColumn<bool>("narrow");
+    QTest::addColumn<bool>("hasData");
+    QTest::addColumn<int>("rowStride");
+    QTest::addColumn<int>("maskRows");
+    QTest::addColumn<int>("maskCols");
+    QTest::addColumn<int>("maskStride");
+
+    // A 3 x 4 matrix; a mask of -1 rows is none.
+    for (const bool narrow : {true, false}) {
+        const char *type = narrow ? "int32" : "int64";
+        QTest::addRow("%s, row stride below the columns", type) << narrow << true << 3 << -1 << 0 << 0;
+        QTest::addRow("%s, negative row stride", type) << narrow << true << -4 << -1 << 0 << 0;
+        QTest::addRow("%s, no data", type) << narrow << false << 4 << -1 << 0 << 0;
+        QTest::addRow("%s, mask with fewer rows", type) << narrow << true << 4 << 2 << 4 << 4;
+        QTest::addRow("%s, mask with more columns", type) << narrow << true << 4 << 3 << 5 << 5;
+        QTest::addRow("%s, mask row stride below the columns", type) << narrow << true << 4 << 3 << 4 << 3;
+    }
+}
+
+void SolverTest::malformedViewsAreRejected()
+{
+    QFETCH(bool, narrow);
+    QFETCH(bool, hasData);
+    QFETCH(int, rowStride);
+    QFETCH(int, maskRows);
+    QFETCH(int, maskCols);
+    QFETCH(int, maskStride);
+
+    // Each view starts amid its buffer, so that even one read with a wrong stride stays inside it.
+    const std::vector<std::int32_t> cost32(64, 1);
+    const std::vector<std::int64_t> cost64(64, 1);
+    const std::vector<std::uint8_t> flags(64, 0);
+    const MatrixView<std::uint8_t> mask = maskRows < 0
+        ? MatrixView<std::uint8_t>()
+        : MatrixView<std::uint8_t>(flags.data() + 32, maskRows, maskCols, maskStride);
+    Solver solver;
+    if (narrow) {
+        const MatrixView<std::int32_t> cost(hasData ? cost32.data() + 32 : nullptr, 3, 4, rowStride);
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, solver.solve(cost, mask));
+    } else {
+        const MatrixView<std::int64_t> cost(hasData ? cost64.data() + 32 : nullptr, 3, 4, rowStride);
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, solver.solve(cost, mask));
+    }
 }
 
 QTEST_APPLESS_MAIN(SolverTest)

@@ -1,8 +1,8 @@
 #include "MatrixReader.h"
 
-#include "solver/Solver.h"
-
+#include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
@@ -80,6 +80,31 @@ int readSize(std::string_view word, long line)
     return static_cast<int>(value);
 }
 
+// Room for one more row of values. The whole matrix is reserved in one block, without slack, once
+// what was read makes up a sixteenth of it; before that the room doubles, so that a size line alone
+// never makes the reader take much more memory than the input fills.
+template <typename T>
+void makeRoom(std::vector<T> &values, std::size_t cells, int cols)
+{
+    const std::size_t need = values.size() + static_cast<std::size_t>(cols);
+    if (need <= values.capacity())
+        return;
+    values.reserve(values.size() * 16 >= cells ? cells : std::min(cells, std::max(need, 2 * values.capacity())));
+}
+
+// From the first cost that 32 bits do not hold on, all costs are kept in 64.
+void widen(TextMatrix &m)
+{
+    m.cost64.reserve(m.cost32.capacity());
+    m.cost64.assign(m.cost32.begin(), m.cost32.end());
+    std::vector<std::int32_t>().swap(m.cost32);
+}
+
+bool fitsIn32Bits(std::int64_t value)
+{
+    return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
+}
+
 } // namespace
 
 TextMatrix readMatrix(std::istream &in)
@@ -97,12 +122,21 @@ TextMatrix readMatrix(std::istream &in)
     m.cols = readSize(words[1], line);
 
     const std::int64_t limit = Solver::costLimit(m.rows, m.cols);
+    const std::size_t cells = std::size_t(m.rows) * std::size_t(m.cols);
+    bool wide = false;
     bool anyForbidden = false;
+    std::size_t count = 0;
     for (int row = 0; row < m.rows && m.cols > 0; ++row) {
         if (!nextWords(in, line, text, words))
             fail(line + 1, "the matrix ends after " + std::to_string(row) + " of " + std::to_string(m.rows) + " rows");
         if (words.size() != static_cast<std::size_t>(m.cols))
             fail(line, "expected " + std::to_string(m.cols) + " values, found " + std::to_string(words.size()));
+        if (wide)
+            makeRoom(m.cost64, cells, m.cols);
+        else
+            makeRoom(m.cost32, cells, m.cols);
+        if (anyForbidden)
+            makeRoom(m.forbidden, cells, m.cols);
         for (std::string_view word : words) {
             std::int64_t value = 0;
             const bool isForbidden = word == "x";
@@ -116,15 +150,26 @@ TextMatrix readMatrix(std::istream &in)
                              + std::to_string(m.cols) + " matrix takes costs from " + std::to_string(-limit) + " to "
                              + std::to_string(limit));
             }
-            anyForbidden = anyForbidden || isForbidden;
-            m.cost.push_back(value);
-            m.forbidden.push_back(isForbidden ? 1 : 0);
+            if (!wide && !fitsIn32Bits(value)) {
+                wide = true;
+                widen(m);
+            }
+            if (isForbidden && !anyForbidden) {
+                anyForbidden = true;
+                m.forbidden.reserve(wide ? m.cost64.capacity() : m.cost32.capacity());
+                m.forbidden.assign(count, 0);
+            }
+            if (wide)
+                m.cost64.push_back(value);
+            else
+                m.cost32.push_back(static_cast<std::int32_t>(value));
+            if (anyForbidden)
+                m.forbidden.push_back(isForbidden ? 1 : 0);
+            ++count;
         }
     }
     if (nextWords(in, line, text, words))
         fail(line, "more rows than the " + std::to_string(m.rows) + " given on line " + std::to_string(sizeLine));
-    if (!anyForbidden)
-        m.forbidden.clear();
     return m;
 }
 
@@ -132,6 +177,15 @@ TextMatrix readMatrix(const std::string &text)
 {
     std::istringstream in(text);
     return readMatrix(in);
+}
+
+Solution solveMatrix(Solver &solver, const TextMatrix &m)
+{
+    const MatrixView<std::uint8_t> forbidden =
+        m.forbidden.empty() ? MatrixView<std::uint8_t>() : MatrixView<std::uint8_t>(m.forbidden.data(), m.rows, m.cols);
+    if (!m.cost64.empty())
+        return solver.solve(MatrixView<std::int64_t>(m.cost64.data(), m.rows, m.cols), forbidden);
+    return solver.solve(MatrixView<std::int32_t>(m.cost32.data(), m.rows, m.cols), forbidden);
 }
 
 } // namespace assignment

@@ -28,8 +28,7 @@ int main(int argc, char **argv)
         const assignment::TextMatrix m = assignment::readMatrix(file);
         assignment::Solver solver;
         const auto start = std::chrono::steady_clock::now();
-        const assignment::Solution s =
-            solver.solve(m.rows, m.cols, m.cost.data(), m.forbidden.empty() ? nullptr : m.forbidden.data());
+        const assignment::Solution s = assignment::solveMatrix(solver, m);
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
 
         std::string out = s.feasible ? std::to_string(s.objective) : std::string("infeasible");
