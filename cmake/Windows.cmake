@@ -21,10 +21,83 @@ target_sources(assignment PRIVATE ${windows_rc})
 set_source_files_properties(${windows_rc} TARGET_DIRECTORY assignment PROPERTIES OBJECT_DEPENDS ${windows_icon})
 set_target_properties(assignment PROPERTIES WIN32_EXECUTABLE ON)
 
-# The installer (make windows): the folder the zip holds, staged by scripts/windows/package, installed under
-# Program Files with a Start menu shortcut and an uninstaller registered with the system.
-set(windows_stage ${CMAKE_BINARY_DIR}/package/assignment-${PROJECT_VERSION}-windows-x64)
-install(DIRECTORY ${windows_stage}/ DESTINATION .)
+# The folder the zip holds and the installer installs (make windows): the program, the Qt plugins it loads, a
+# qt.conf that points Qt at them beside the program, and every DLL they import, found where Qt, libjpeg and the
+# MinGW-w64 runtime keep theirs. What Windows itself provides stays out: Wine ships the same DLLs as its
+# built-in ones, and a DLL found in neither place fails the install.
+install(TARGETS assignment RUNTIME DESTINATION .)
+set(windows_plugins
+    $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> $<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin>
+    $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> $<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin>
+        DESTINATION platforms)
+install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/qt.conf CONTENT "[Paths]\nPrefix = .\nPlugins = .\n")
+install(FILES ${CMAKE_BINARY_DIR}/qt.conf DESTINATION .)
+
+set(windows_triple x86_64-w64-mingw32)
+get_filename_component(windows_jpeg_bin ${JPEG_INCLUDE_DIR}/../bin ABSOLUTE)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
+                OUTPUT_VARIABLE windows_libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
+get_filename_component(windows_gcc_runtime ${windows_libstdcxx} DIRECTORY)
+set(windows_dll_dirs $<TARGET_FILE_DIR:Qt6::Core> ${windows_jpeg_bin} ${windows_gcc_runtime} /usr/${windows_triple}/lib)
+set(windows_system_dlls /usr/lib/x86_64-linux-gnu/wine/x86_64-windows)
+find_program(windows_objdump ${windows_triple}-objdump REQUIRED)
+find_program(windows_strip ${windows_triple}-strip REQUIRED)
+install(CODE "
+  # The resolver of PE files looks DLLs up by their lower-case names, which a case-sensitive file system does
+  # not find: a folder of lower-case links to the DLLs of the folders above, the first folder's where two
+  # have one of the same name, stands in for them.
+  set(names [[${CMAKE_BINARY_DIR}/dll-names]])
+  file(REMOVE_RECURSE \${names})
+  file(MAKE_DIRECTORY \${names})
+  foreach(dir ${windows_dll_dirs})
+    file(GLOB dlls LIST_DIRECTORIES false \${dir}/*.dll \${dir}/*.DLL)
+    foreach(dll IN LISTS dlls)
+      get_filename_component(name \${dll} NAME)
+      string(TOLOWER \${name} name)
+      if(NOT EXISTS \${names}/\${name})
+        file(CREATE_LINK \${dll} \${names}/\${name} SYMBOLIC)
+      endif()
+    endforeach()
+  endforeach()
+  set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
+  set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
+  set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND [[${windows_objdump}]])
+  file(GET_RUNTIME_DEPENDENCIES
+    EXECUTABLES [[$<TARGET_FILE:assignment>]]
+    LIBRARIES ${windows_plugins}
+    DIRECTORIES \${names}
+    # API set contracts are names the loader maps to its own DLLs; no file carries them.
+    PRE_EXCLUDE_REGEXES [[^api-ms-win-]] [[^ext-ms-]]
+    RESOLVED_DEPENDENCIES_VAR found
+    UNRESOLVED_DEPENDENCIES_VAR unresolved)
+  file(GLOB system LIST_DIRECTORIES false [[${windows_system_dlls}/*]])
+  foreach(dll IN LISTS unresolved)
+    set(isSystem FALSE)
+    foreach(candidate IN LISTS system)
+      get_filename_component(candidate \${candidate} NAME)
+      string(TOLOWER \${candidate} candidate)
+      string(TOLOWER \${dll} wanted)
+      if(candidate STREQUAL wanted)
+        set(isSystem TRUE)
+      endif()
+    endforeach()
+    if(NOT isSystem)
+      message(FATAL_ERROR \"windows: the program needs \${dll}, which is neither built nor part of Windows\")
+    endif()
+  endforeach()
+  foreach(link IN LISTS found)
+    file(REAL_PATH \${link} dll)
+    file(INSTALL \${dll} DESTINATION \${CMAKE_INSTALL_PREFIX})
+  endforeach()
+  # Debian's MinGW runtime DLLs carry their debugging symbols; users need none of them.
+  file(GLOB_RECURSE installed \${CMAKE_INSTALL_PREFIX}/*.dll \${CMAKE_INSTALL_PREFIX}/*.exe)
+  foreach(file IN LISTS installed)
+    execute_process(COMMAND [[${windows_strip}]] --strip-unneeded \${file} COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+")
+
 set(CPACK_GENERATOR NSIS64)
 set(CPACK_PACKAGE_NAME assignment)
 set(CPACK_PACKAGE_VENDOR "the assignment authors")

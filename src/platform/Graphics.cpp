@@ -1,11 +1,14 @@
 #include "platform/Graphics.h"
 
-#include "platform/NativeDesktop.h"
-
 #include <QFile>
 #include <QFontDatabase>
 #include <QImage>
 #include <QPixmap>
+
+#ifdef Q_OS_WIN
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 
 QFont Tahoma(int height, int styles)
 {
@@ -22,12 +25,24 @@ namespace {
 
 bool wineBold = false;
 
+// A Windows program that runs under Wine: its Tahoma Bold has regular-weight outlines.
+bool runsUnderWine()
+{
+#ifdef Q_OS_WIN
+    // Wine's ntdll alone exports wine_get_version.
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+#else
+    return false;
+#endif
+}
+
 } // namespace
 
 void LoadTahoma()
 {
     // Under Wine the system's Tahoma is Wine's copy too.
-    if (RunsUnderWine())
+    if (runsUnderWine())
         wineBold = true;
     if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
         return;

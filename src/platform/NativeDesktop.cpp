@@ -1,11 +1,10 @@
 #include "platform/NativeDesktop.h"
 
-#include "platform/TForm.h"
-
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMetaObject>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -43,38 +42,43 @@ private:
 
 } // namespace
 
-NativeDesktop::NativeDesktop(TApplication *application)
-    : m_application(application)
-{
-}
+NativeDesktop::NativeDesktop() = default;
 
 NativeDesktop::~NativeDesktop() = default;
 
-TApplication *NativeDesktop::application() const
+const NativeDesktop::Program &NativeDesktop::program() const
 {
-    return m_application;
+    return m_program;
 }
 
-TApplication::StartMode NativeDesktop::RequestedStartMode() const
+StartMode NativeDesktop::RequestedStartMode() const
 {
-    return TApplication::StartMode::Normal;
+    return StartMode::Normal;
 }
 
-void NativeDesktop::Start() { }
+void NativeDesktop::Start(Program program)
+{
+    m_program = std::move(program);
+}
 
-void NativeDesktop::PrepareWindow(QWidget *, bool) { }
+void NativeDesktop::PrepareWindow(QWidget *, WindowRole) { }
+
+bool NativeDesktop::WindowShown(QWidget *)
+{
+    return true;
+}
+
+QMargins NativeDesktop::FrameMargins(const QWidget *window) const
+{
+    return window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+}
 
 void NativeDesktop::SetOwnEntry(QWidget *, bool) { }
-
-bool NativeDesktop::NativeMessage(QWidget *, void *, qintptr *)
-{
-    return false;
-}
 
 void NativeDesktop::ShowMinimizedEntry()
 {
     m_minimizedEntry = std::make_unique<MinimizedEntry>(
-        m_application->Title(), [this] { restoreProgram(); }, [this] { closeProgram(); });
+        m_program.title, [this] { restoreProgram(); }, [this] { closeProgram(); });
     m_minimizedEntry->showMinimized();
 }
 
@@ -92,13 +96,14 @@ void NativeDesktop::RemoveMinimizedEntry()
     m_minimizedEntry.release()->deleteLater();
 }
 
-void NativeDesktop::restoreProgram()
+void NativeDesktop::restoreProgram() const
 {
-    m_application->Restore();
+    if (m_program.restore)
+        m_program.restore();
 }
 
-void NativeDesktop::closeProgram()
+void NativeDesktop::closeProgram() const
 {
-    if (TForm *main = m_application->MainForm())
-        main->Close();
+    if (m_program.close)
+        m_program.close();
 }

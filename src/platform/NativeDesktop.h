@@ -1,59 +1,74 @@
 #pragma once
 
-#include "platform/TApplication.h"
+#include <QMargins>
+#include <QString>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
+
+// How the desktop asked the process to start: a shortcut's "Run" setting.
+enum class StartMode { Normal, Maximized, Minimized };
 
 // What each desktop needs of its own: the program's one task-bar entry, the start mode the desktop asked
 // for, the program as an entry only while it is minimized. One source file per desktop; this base serves
 // where the desktop has nothing of its own (offscreen, Wayland) and holds what the desktops share.
 // Minimizing the main window minimizes the program: on Windows the application window goes down with every
 // window it owns; elsewhere the other open windows follow the main window (TApplication).
+// The desktop knows windows only as Qt's widgets; what the program is to it is the Program it is started with.
 class NativeDesktop
 {
 public:
+    // What the user does to the program as a whole through its entry: restore a program that started
+    // minimized, or close the program.
+    struct Program
+    {
+        QString title;
+        std::function<void()> restore;
+        std::function<void()> close;
+    };
+
+    enum class WindowRole { Main, Other, ErrorBox };
+
     // The desktop the program was started on.
-    static std::unique_ptr<NativeDesktop> Create(TApplication *application);
+    static std::unique_ptr<NativeDesktop> Create();
     virtual ~NativeDesktop();
 
-    // The start mode the desktop asked of the process: a shortcut's "Run" setting.
-    virtual TApplication::StartMode RequestedStartMode() const;
+    virtual StartMode RequestedStartMode() const;
 
-    // Called once the application has its title, before any window is made.
-    virtual void Start();
+    // Called once the program has its title, before any window is made.
+    virtual void Start(Program program);
     // A top-level window of the program, about to be mapped: the main window keeps the program's entry,
-    // every other window stays off the task bar.
-    virtual void PrepareWindow(QWidget *window, bool mainWindow);
+    // every other window stays off the task bar; a message box belongs to the window it comes over.
+    virtual void PrepareWindow(QWidget *window, WindowRole role);
+    // A window was put on the screen. False when the program is minimized as a whole: the window then comes
+    // on screen with the others when the program is restored, and is not to be raised now.
+    virtual bool WindowShown(QWidget *window);
+    // The frame the desktop drew around a framed window: the outer rectangle less the client area.
+    virtual QMargins FrameMargins(const QWidget *window) const;
     // A window other than the main one was minimized or restored on its own: while minimized it has an
     // entry of its own, so that it can be brought back.
     virtual void SetOwnEntry(QWidget *window, bool ownEntry);
-    // A message of the desktop's own for one of the program's windows, before Qt handles it: true when taken.
-    virtual bool NativeMessage(QWidget *window, void *message, qintptr *result);
-    // The program as a task-bar entry only, named with the application title. Restoring the entry shows
-    // the main window; closing it ends the program, as closing the main window does.
+    // The program as a task-bar entry only, named with its title. Restoring the entry restores the program;
+    // closing it closes the program.
     virtual void ShowMinimizedEntry();
     virtual void RemoveMinimizedEntry();
     virtual bool MinimizedEntryShown() const;
 
 protected:
-    explicit NativeDesktop(TApplication *application);
+    NativeDesktop();
 
-    TApplication *application() const;
-    // What the user's restoring and closing of the minimized entry do.
-    void restoreProgram();
-    void closeProgram();
+    const Program &program() const;
+    void restoreProgram() const;
+    void closeProgram() const;
 
 private:
-    TApplication *m_application;
+    Program m_program;
     std::unique_ptr<QWidget> m_minimizedEntry;
 };
 
-// A Windows program that runs under Wine: its Tahoma Bold has regular-weight outlines.
-bool RunsUnderWine();
-
 #ifdef Q_OS_WIN
 // The start mode of a shortcut's "Run" setting, from the show state the process was started with.
-TApplication::StartMode StartModeFromShowState(unsigned showWindow);
+StartMode StartModeFromShowState(unsigned showWindow);
 #endif

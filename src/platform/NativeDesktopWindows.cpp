@@ -1,15 +1,12 @@
 #include "platform/NativeDesktop.h"
 
-#include "platform/TForm.h"
-
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
-
-#include <functional>
 
 #include <vector>
 
@@ -23,34 +20,13 @@ HWND handleOf(QWidget *window)
     return reinterpret_cast<HWND>(window->winId());
 }
 
-// A window that hands its messages to the desktop before Qt sees them.
-class ApplicationWindow final : public QWindow
-{
-public:
-    explicit ApplicationWindow(std::function<bool(const MSG &, qintptr *)> handler)
-        : m_handler(std::move(handler))
-    {
-    }
-
-protected:
-    bool nativeEvent(const QByteArray &, void *message, qintptr *result) override
-    {
-        return m_handler(*static_cast<const MSG *>(message), result);
-    }
-
-private:
-    std::function<bool(const MSG &, qintptr *)> m_handler;
-};
-
 // Windows: the program's one task-bar button belongs to an application window of its own, which owns every
 // other window and is never drawn on screen. Owned windows get no button, and they keep their own stacking
 // among themselves, so the main window can come in front of pages and workspaces.
-class WindowsDesktop final : public NativeDesktop
+class WindowsDesktop final : public NativeDesktop, public QAbstractNativeEventFilter
 {
 public:
-    explicit WindowsDesktop(TApplication *application)
-        : NativeDesktop(application)
-        , m_window([this](const MSG &message, qintptr *result) { return applicationMessage(message, result); })
+    WindowsDesktop()
     {
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
@@ -59,35 +35,70 @@ public:
             m_startMode = StartModeFromShowState(startup.wShowWindow);
     }
 
-    TApplication::StartMode RequestedStartMode() const override { return m_startMode; }
-
-    void Start() override
+    ~WindowsDesktop() override
     {
-        m_window.setTitle(application()->Title());
+        if (QCoreApplication *application = QCoreApplication::instance())
+            application->removeNativeEventFilter(this);
+    }
+
+    StartMode RequestedStartMode() const override { return m_startMode; }
+
+    void Start(Program started) override
+    {
+        NativeDesktop::Start(std::move(started));
+        m_window.setTitle(program().title);
         m_window.setFlags(Qt::Window | Qt::FramelessWindowHint);
         m_window.create();
         m_handle = reinterpret_cast<HWND>(m_window.winId());
         // The style that gives a zero-size window a button with a window menu: restore, minimize, close.
         SetWindowLongPtrW(m_handle, GWL_STYLE, WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX);
         SetWindowPos(m_handle, nullptr, 0, 0, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE | SWP_FRAMECHANGED);
-        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &m_window, [this](QWindow *window) {
-            if (window && window != &m_window)
-                m_lastActive = window;
-        });
+        QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
     // A form is owned by the application window; a message box by the window it comes over, which Windows
     // activates again when the box goes.
-    void PrepareWindow(QWidget *window, bool) override
+    void PrepareWindow(QWidget *window, WindowRole role) override
     {
         showButton(SW_SHOWNOACTIVATE);
-        handleOf(window);
+        if (role == WindowRole::Main)
+            m_main = window;
+        // The native window is made here, so that it has its owner before it is first shown.
+        window->winId();
         QWindow *owner = &m_window;
         QWidget *active = QApplication::activeWindow();
-        if (!qobject_cast<TForm *>(window) && active && active != window && active->windowHandle())
+        if (role == WindowRole::ErrorBox && active && active != window && active->windowHandle())
             owner = active->windowHandle();
         if (window->windowHandle()->transientParent() != owner)
             window->windowHandle()->setTransientParent(owner);
+    }
+
+    bool WindowShown(QWidget *window) override
+    {
+        if (!m_minimized)
+            return true;
+        // Shown while the program is down, as the main window is when the splash ends by its timer.
+        ShowWindow(handleOf(window), SW_HIDE);
+        m_hidden.emplace_back(window);
+        return false;
+    }
+
+    // As Windows itself measures the window: Qt's margins come from the style alone, and Wine draws frames
+    // of other sizes than its style calls for.
+    QMargins FrameMargins(const QWidget *window) const override
+    {
+        const auto handle = reinterpret_cast<HWND>(window->internalWinId());
+        RECT outer{};
+        RECT client{};
+        if (!handle || !GetWindowRect(handle, &outer) || !GetClientRect(handle, &client))
+            return NativeDesktop::FrameMargins(window);
+        POINT origin{0, 0};
+        ClientToScreen(handle, &origin);
+        // Device pixels, as Windows gives them; the window's own scale turns them into Qt's.
+        const qreal scale = window->devicePixelRatioF();
+        const auto logical = [scale](LONG pixels) { return qRound(pixels / scale); };
+        return {logical(origin.x - outer.left), logical(origin.y - outer.top),
+                logical(outer.right - (origin.x + client.right)), logical(outer.bottom - (origin.y + client.bottom))};
     }
 
     // Owned windows get a button of their own only by asking for it; the task bar reads the style when a
@@ -125,16 +136,23 @@ public:
 
     bool MinimizedEntryShown() const override { return m_entryOnly; }
 
-    // The main window's minimize button minimizes the program.
-    bool NativeMessage(QWidget *window, void *data, qintptr *result) override
+    // Every message of the program's windows passes here before Qt handles it.
+    bool nativeEventFilter(const QByteArray &eventType, void *data, qintptr *result) override
     {
-        const MSG *message = static_cast<const MSG *>(data);
-        if (message->message != WM_SYSCOMMAND || (message->wParam & 0xFFF0) != SC_MINIMIZE
-            || window != application()->MainForm() || !m_handle)
+        // The dispatcher's copy of a posted message comes again as the window's own.
+        if (eventType != "windows_generic_MSG")
             return false;
-        ShowWindow(m_handle, SW_MINIMIZE);
-        *result = 0;
-        return true;
+        const MSG &message = *static_cast<const MSG *>(data);
+        if (m_handle && message.hwnd == m_handle)
+            return applicationMessage(message, result);
+        // The main window's minimize button minimizes the program.
+        if (message.message == WM_SYSCOMMAND && (message.wParam & 0xFFF0) == SC_MINIMIZE && m_main && m_handle
+            && message.hwnd == reinterpret_cast<HWND>(m_main->internalWinId())) {
+            ShowWindow(m_handle, SW_MINIMIZE);
+            *result = 0;
+            return true;
+        }
+        return false;
     }
 
 private:
@@ -169,10 +187,16 @@ private:
             }
             return false;
         case WM_ACTIVATE:
-            // The button activates this window; the window the user worked in takes the activation.
+            // The button, or Windows when an owned window is hidden, activates this window, which is never
+            // drawn and must not keep the keyboard: a second Alt+F4 would close the program.
             if (LOWORD(message.wParam) != WA_INACTIVE && !HIWORD(message.wParam))
                 QMetaObject::invokeMethod(
-                    &m_window, [this] { activateLast(); }, Qt::QueuedConnection);
+                    &m_window,
+                    [this] {
+                        if (!m_minimized && GetActiveWindow() == m_handle)
+                            activateFront();
+                    },
+                    Qt::QueuedConnection);
             return false;
         case WM_CLOSE:
             // Closing the button ends the program, as closing the main window does.
@@ -185,18 +209,12 @@ private:
         }
     }
 
+    // Hidden windows keep their place in the stacking, so showing them again brings it back.
     void hideWindows()
     {
         m_hidden.clear();
-        for (TForm *form : application()->Forms()) {
-            if (form->isVisible() && form->windowHandle() && IsWindowVisible(handleOf(form))) {
-                m_hidden.emplace_back(form);
-                ShowWindow(handleOf(form), SW_HIDE);
-            }
-        }
         for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->isVisible() && !qobject_cast<TForm *>(window) && window->windowHandle()
-                && IsWindowVisible(handleOf(window))) {
+            if (window->isVisible() && window->internalWinId() && IsWindowVisible(handleOf(window))) {
                 m_hidden.emplace_back(window);
                 ShowWindow(handleOf(window), SW_HIDE);
             }
@@ -215,31 +233,41 @@ private:
             if (window && window->isVisible())
                 ShowWindow(handleOf(window), IsIconic(handleOf(window)) ? SW_SHOWMINNOACTIVE : SW_SHOWNA);
         }
-        TForm *main = application()->MainForm();
+        activateFront();
+    }
+
+    // The open modal box, else the program's topmost window that takes input, else the main window.
+    void activateFront()
+    {
         QWidget *front = QApplication::activeModalWidget();
-        if (!front && main && main->isVisible())
-            front = main;
-        if (front) {
+        if (!front)
+            front = topmostWindow();
+        if (!front)
+            front = m_main;
+        if (front && front->isVisible()) {
             front->raise();
             front->activateWindow();
         }
     }
 
-    void activateLast()
+    QWidget *topmostWindow() const
     {
-        if (m_minimized || GetActiveWindow() != m_handle)
-            return;
-        QWindow *window = m_lastActive;
-        if (QWidget *modal = QApplication::activeModalWidget())
-            window = modal->windowHandle();
-        if (window && window->isVisible())
-            window->requestActivate();
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (HWND handle = GetTopWindow(nullptr); handle; handle = GetWindow(handle, GW_HWNDNEXT)) {
+            if (handle == m_handle || !IsWindowVisible(handle) || !IsWindowEnabled(handle) || IsIconic(handle))
+                continue;
+            for (QWidget *window : windows) {
+                if (window->internalWinId() == WId(handle) && window->isVisible() && window->isEnabled())
+                    return window;
+            }
+        }
+        return nullptr;
     }
 
-    TApplication::StartMode m_startMode = TApplication::StartMode::Normal;
-    ApplicationWindow m_window;
+    StartMode m_startMode = StartMode::Normal;
+    QWindow m_window;
     HWND m_handle = nullptr;
-    QPointer<QWindow> m_lastActive;
+    QPointer<QWidget> m_main;
     std::vector<QPointer<QWidget>> m_hidden;
     bool m_buttonShown = false;
     bool m_minimized = false;
@@ -248,32 +276,25 @@ private:
 
 } // namespace
 
-std::unique_ptr<NativeDesktop> NativeDesktop::Create(TApplication *application)
+std::unique_ptr<NativeDesktop> NativeDesktop::Create()
 {
     // Native windows only where Qt draws through Windows itself, not offscreen.
     if (QGuiApplication::platformName() == QLatin1String("windows"))
-        return std::make_unique<WindowsDesktop>(application);
-    return std::unique_ptr<NativeDesktop>(new NativeDesktop(application));
+        return std::make_unique<WindowsDesktop>();
+    return std::unique_ptr<NativeDesktop>(new NativeDesktop);
 }
 
-bool RunsUnderWine()
-{
-    // Wine's ntdll alone exports wine_get_version.
-    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-}
-
-TApplication::StartMode StartModeFromShowState(unsigned showWindow)
+StartMode StartModeFromShowState(unsigned showWindow)
 {
     switch (showWindow) {
     case SW_SHOWMAXIMIZED:
-        return TApplication::StartMode::Maximized;
+        return StartMode::Maximized;
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE:
     case SW_SHOWMINNOACTIVE:
     case SW_FORCEMINIMIZE:
-        return TApplication::StartMode::Minimized;
+        return StartMode::Minimized;
     default:
-        return TApplication::StartMode::Normal;
+        return StartMode::Normal;
     }
 }

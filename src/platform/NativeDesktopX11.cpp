@@ -38,18 +38,17 @@ std::vector<xcb_atom_t> windowStates(xcb_connection_t *connection, xcb_window_t 
 class X11Desktop final : public NativeDesktop
 {
 public:
-    X11Desktop(TApplication *application, xcb_connection_t *connection)
-        : NativeDesktop(application)
-        , m_connection(connection)
+    explicit X11Desktop(xcb_connection_t *connection)
+        : m_connection(connection)
         , m_state(internAtom(connection, "_NET_WM_STATE"))
         , m_skipTaskbar(internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"))
     {
     }
 
     // Set before each mapping, since the window manager drops a window's states when it is hidden.
-    void PrepareWindow(QWidget *window, bool mainWindow) override
+    void PrepareWindow(QWidget *window, WindowRole role) override
     {
-        if (mainWindow || m_state == XCB_ATOM_NONE || m_skipTaskbar == XCB_ATOM_NONE)
+        if (role == WindowRole::Main || m_state == XCB_ATOM_NONE || m_skipTaskbar == XCB_ATOM_NONE)
             return;
         const auto id = xcb_window_t(window->winId());
         std::vector<xcb_atom_t> states = windowStates(m_connection, id, m_state);
@@ -93,15 +92,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<NativeDesktop> NativeDesktop::Create(TApplication *application)
+std::unique_ptr<NativeDesktop> NativeDesktop::Create()
 {
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (x11 && x11->connection())
-        return std::make_unique<X11Desktop>(application, x11->connection());
-    return std::unique_ptr<NativeDesktop>(new NativeDesktop(application));
-}
-
-bool RunsUnderWine()
-{
-    return false;
+        return std::make_unique<X11Desktop>(x11->connection());
+    return std::unique_ptr<NativeDesktop>(new NativeDesktop);
 }

@@ -33,7 +33,7 @@ QString startedAs()
 
 TApplication::TApplication(const QString &programFile)
     : m_title(TitleFromFileName(programFile.isEmpty() ? startedAs() : programFile))
-    , m_desktop(NativeDesktop::Create(this))
+    , m_desktop(NativeDesktop::Create())
 {
     Application = this;
 }
@@ -48,7 +48,11 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     m_startMode = m_desktop->RequestedStartMode();
-    m_desktop->Start();
+    m_desktop->Start({m_title, [this] { Restore(); },
+                      [this] {
+                          if (TForm *main = MainForm())
+                              main->Close();
+                      }});
     LoadTahoma();
     QApplication::setStyle(new ClassicStyle(TahomaBoldIsThin()));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -61,10 +65,9 @@ int TApplication::Run()
 {
     if (!m_forms.empty() && !m_terminated)
         showMainForm();
-    if (!m_terminated)
-        QApplication::exec();
+    const int exitCode = m_terminated ? 0 : QApplication::exec();
     destroyForms();
-    return 0;
+    return exitCode;
 }
 
 void TApplication::showMainForm()
@@ -151,9 +154,10 @@ void TApplication::ShowException(const QString &message)
     }
     QPointer<QWidget> active = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, m_title, text, QMessageBox::Ok);
-    m_desktop->PrepareWindow(&box, false);
+    m_desktop->PrepareWindow(&box, NativeDesktop::WindowRole::ErrorBox);
     box.exec();
-    // The box has no owner the desktop knows of: the window the user worked in takes the keyboard back.
+    // Where the desktop does not hand the activation back to the box's owner, the window the user worked in
+    // takes the keyboard back.
     if (active && active->isVisible())
         active->activateWindow();
 }
@@ -177,11 +181,6 @@ QString TApplication::ExceptionText(const QString &message)
 void TApplication::SetStartMode(StartMode mode)
 {
     m_startMode = mode;
-}
-
-TApplication::StartMode TApplication::GetStartMode() const
-{
-    return m_startMode;
 }
 
 void TApplication::SetMessageBoxHandler(MessageBoxHandler handler)
@@ -209,9 +208,10 @@ void TApplication::WindowStateChanged(TForm *form)
     }
     auto followers = std::move(m_minimizedWithMain);
     m_minimizedWithMain.clear();
+    // Only the minimized state goes: a maximized window comes back maximized.
     for (const QPointer<TForm> &other : followers) {
         if (other && other->isMinimized())
-            other->showNormal();
+            other->setWindowState(other->windowState() & ~Qt::WindowMinimized);
     }
     // The restored windows came back over the main window; it was the active one when the program went down.
     if (form->isVisible()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Classes.h"
+#include "platform/NativeDesktop.h"
 
 #include <QPointer>
 #include <QString>
@@ -9,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-class NativeDesktop;
 class TForm;
 
 // Owns the windows, runs the message loop and reports the exceptions that leave event handlers.
@@ -18,7 +18,6 @@ class TApplication final : public QObject
     Q_OBJECT
 
 public:
-    enum class StartMode { Normal, Maximized, Minimized };
     using MessageBoxHandler = std::function<void(const QString &caption, const QString &text)>;
 
     // Becomes the global Application, the one way to the application object, for its lifetime;
@@ -35,7 +34,7 @@ public:
         adopt(form);
     }
 
-    // Shows the main window by the start mode, runs the loop, destroys the windows; returns the exit code.
+    // Shows the main window by the start mode, runs the loop, destroys the windows; returns the loop's exit code.
     int Run();
     // Asks the program to end once the current handler has returned.
     void Terminate();
@@ -55,9 +54,8 @@ public:
 
     // Seams: the start mode the desktop asked for, and who answers the error message box.
     void SetStartMode(StartMode mode);
-    StartMode GetStartMode() const;
     void SetMessageBoxHandler(MessageBoxHandler handler);
-    // The user restores a program that was started minimized.
+    // The user restores a program that was started minimized: the main window comes on screen.
     void Restore();
 
     // A window was minimized or restored. When it is the main window, the other open windows follow it;

@@ -90,8 +90,11 @@ void TForm::Show()
         // The desktop may activate a hidden window, which moves its focus on; the control that had it gets it back.
         if (m_focusWhenHidden)
             m_focusWhenHidden->setFocus(Qt::ActiveWindowFocusReason);
-        Application->Desktop().PrepareWindow(this, isMainForm());
+        Application->Desktop().PrepareWindow(
+            this, isMainForm() ? NativeDesktop::WindowRole::Main : NativeDesktop::WindowRole::Other);
         show();
+        if (!Application->Desktop().WindowShown(this))
+            return;
     }
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -221,12 +224,6 @@ void TForm::changeEvent(QEvent *event)
         Application->WindowStateChanged(this);
 }
 
-bool TForm::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
-{
-    return Application->Desktop().NativeMessage(this, message, result)
-        || QWidget::nativeEvent(eventType, message, result);
-}
-
 void TForm::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
@@ -251,7 +248,7 @@ void TForm::fitToFrame()
     // Once the desktop has framed the window, the frame is taken from the designed outer size.
     if (m_borderless || !windowHandle() || windowState() != Qt::WindowNoState)
         return;
-    const QMargins frame = windowHandle()->frameMargins();
+    const QMargins frame = Application->Desktop().FrameMargins(this);
     if (frame == m_frame)
         return;
     m_frame = frame;

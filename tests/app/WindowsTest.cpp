@@ -30,8 +30,7 @@ class RecordingDesktop final : public NativeDesktop
 {
 public:
     explicit RecordingDesktop(QStringList *entries)
-        : NativeDesktop(Application)
-        , m_entries(entries)
+        : m_entries(entries)
     {
     }
 
@@ -299,7 +298,7 @@ void WindowsTest::exceptionInHandlerIsShownAndProgramGoesOn()
 {
     bool after = false;
     Form2->OnShow = [&](TObject *) {
-        throw EConvertError(QStringLiteral("'x' is not a valid integer value"));
+        StrToInt(QStringLiteral("x"));
         after = true;
     };
     Form2->Show();
@@ -326,7 +325,7 @@ void WindowsTest::runDestroysWindowsLastCreatedFirst()
 
 void WindowsTest::startedMinimizedShowsMainWindowOnRestore()
 {
-    Application->SetStartMode(TApplication::StartMode::Minimized);
+    Application->SetStartMode(StartMode::Minimized);
     bool hiddenAtStart = false;
     bool splashOnRestore = false;
     QTimer::singleShot(0, [&] {
@@ -347,20 +346,20 @@ void WindowsTest::startedMinimizedShowsMainWindowOnRestore()
 void WindowsTest::startModeFollowsStartupShowState_data()
 {
     QTest::addColumn<unsigned>("showWindow");
-    QTest::addColumn<TApplication::StartMode>("mode");
-    QTest::newRow("run: normal window") << unsigned(SW_SHOWNORMAL) << TApplication::StartMode::Normal;
-    QTest::newRow("show default") << unsigned(SW_SHOWDEFAULT) << TApplication::StartMode::Normal;
-    QTest::newRow("run: maximized") << unsigned(SW_SHOWMAXIMIZED) << TApplication::StartMode::Maximized;
-    QTest::newRow("run: minimized") << unsigned(SW_SHOWMINNOACTIVE) << TApplication::StartMode::Minimized;
-    QTest::newRow("show minimized") << unsigned(SW_SHOWMINIMIZED) << TApplication::StartMode::Minimized;
-    QTest::newRow("minimize") << unsigned(SW_MINIMIZE) << TApplication::StartMode::Minimized;
-    QTest::newRow("force minimize") << unsigned(SW_FORCEMINIMIZE) << TApplication::StartMode::Minimized;
+    QTest::addColumn<StartMode>("mode");
+    QTest::newRow("run: normal window") << unsigned(SW_SHOWNORMAL) << StartMode::Normal;
+    QTest::newRow("show default") << unsigned(SW_SHOWDEFAULT) << StartMode::Normal;
+    QTest::newRow("run: maximized") << unsigned(SW_SHOWMAXIMIZED) << StartMode::Maximized;
+    QTest::newRow("run: minimized") << unsigned(SW_SHOWMINNOACTIVE) << StartMode::Minimized;
+    QTest::newRow("show minimized") << unsigned(SW_SHOWMINIMIZED) << StartMode::Minimized;
+    QTest::newRow("minimize") << unsigned(SW_MINIMIZE) << StartMode::Minimized;
+    QTest::newRow("force minimize") << unsigned(SW_FORCEMINIMIZE) << StartMode::Minimized;
 }
 
 void WindowsTest::startModeFollowsStartupShowState()
 {
     QFETCH(unsigned, showWindow);
-    QFETCH(TApplication::StartMode, mode);
+    QFETCH(StartMode, mode);
     QCOMPARE(StartModeFromShowState(showWindow), mode);
 }
 #endif
@@ -414,7 +413,7 @@ void WindowsTest::windowMinimizedAloneHasEntryUntilRestored()
 
 void WindowsTest::closingMinimizedEntryEndsProgram()
 {
-    Application->SetStartMode(TApplication::StartMode::Minimized);
+    Application->SetStartMode(StartMode::Minimized);
     QStringList closed;
     bool ranOn = false;
     QTimer::singleShot(0, [&] {
@@ -429,7 +428,7 @@ void WindowsTest::closingMinimizedEntryEndsProgram()
     guard.setSingleShot(true);
     connect(&guard, &QTimer::timeout, [&] {
         ranOn = true;
-        QCoreApplication::exit(0);
+        QCoreApplication::exit(1);
     });
     guard.start(10000);
     QCOMPARE(Application->Run(), 0);

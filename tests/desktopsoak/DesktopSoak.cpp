@@ -1,5 +1,6 @@
 #include "DesktopSoak.h"
 
+#include "ControlPlaces.h"
 #include "Desktop.h"
 
 #include <QCoreApplication>
@@ -20,60 +21,62 @@ constexpr qint64 noWindowMs = 30000;
 constexpr int toolMs = 5000;
 constexpr std::size_t keptSteps = 40;
 
-// Where a user aims in each window, in client pixels from the windows' tables of controls, and how often.
+// Where a user aims in each window, and how often.
 struct Spot
 {
     const char *window;
-    QRect place;
+    const char *control;
     int weight;
-    bool sizeEdit = false;
+
+    QRect place() const { return controlPlace(QLatin1String(window), QLatin1String(control)); }
+    bool sizeEdit() const { return control[0] == 's' && control[1] == 'e'; }
 };
 
 const Spot spots[] = {
     // The task choice: the radio group's items; "Выход" seldom, since it ends the run.
-    {"Form1", {8, 32, 705, 425}, 8},
-    {"Form1", {872, 416, 169, 49}, 1},
+    {"Form1", "rg1", 8},
+    {"Form1", "btn1", 1},
     // The pages: "Далее", "Назад" and the two boxes.
-    {"Form2", {1040, 544, 97, 33}, 4},
-    {"Form2", {928, 544, 89, 33}, 2},
-    {"Form2", {24, 88, 657, 361}, 1},
-    {"Form2", {792, 88, 313, 361}, 1},
-    {"Form3", {1056, 568, 81, 33}, 4},
-    {"Form3", {960, 568, 81, 33}, 2},
-    {"Form3", {8, 72, 649, 441}, 1},
-    {"Form3", {704, 72, 417, 441}, 1},
-    {"Form4", {1008, 568, 113, 33}, 4},
-    {"Form4", {896, 568, 97, 33}, 2},
-    {"Form4", {8, 80, 657, 449}, 1},
-    {"Form4", {688, 80, 425, 449}, 1},
+    {"Form2", "btn1", 4},
+    {"Form2", "btn2", 2},
+    {"Form2", "mmo1", 1},
+    {"Form2", "mmo2", 1},
+    {"Form3", "btn1", 4},
+    {"Form3", "btn2", 2},
+    {"Form3", "mmo1", 1},
+    {"Form3", "mmo2", 1},
+    {"Form4", "btn1", 4},
+    {"Form4", "btn2", 2},
+    {"Form4", "mmo1", 1},
+    {"Form4", "mmo2", 1},
     // The workspaces: the size edits, the grids, the four buttons, the objective field.
-    {"Form5", {296, 80, 89, 22}, 4, true},
-    {"Form5", {8, 136, 457, 369}, 4},
-    {"Form5", {608, 144, 417, 361}, 2},
-    {"Form5", {480, 256, 113, 41}, 3},
-    {"Form5", {520, 552, 137, 41}, 2},
-    {"Form5", {688, 552, 377, 41}, 2},
-    {"Form5", {824, 72, 89, 21}, 1},
-    {"Form5", {480, 192, 113, 41}, 3},
-    {"Form6", {208, 72, 105, 22}, 4, true},
-    {"Form6", {208, 104, 105, 22}, 4, true},
-    {"Form6", {8, 184, 481, 361}, 4},
-    {"Form6", {624, 184, 465, 361}, 2},
-    {"Form6", {504, 288, 105, 41}, 3},
-    {"Form6", {504, 576, 129, 33}, 2},
-    {"Form6", {688, 576, 329, 33}, 2},
-    {"Form6", {888, 72, 105, 21}, 1},
-    {"Form6", {504, 240, 105, 33}, 3},
-    {"Form7", {192, 72, 73, 22}, 4, true},
-    {"Form7", {192, 104, 73, 22}, 4, true},
-    {"Form7", {16, 184, 369, 321}, 3},
-    {"Form7", {400, 184, 385, 321}, 4},
-    {"Form7", {800, 184, 377, 321}, 2},
-    {"Form7", {344, 552, 121, 41}, 3},
-    {"Form7", {480, 552, 121, 41}, 2},
-    {"Form7", {616, 552, 281, 41}, 2},
-    {"Form7", {928, 64, 121, 21}, 1},
-    {"Form7", {224, 552, 105, 41}, 3},
+    {"Form5", "se1", 4},
+    {"Form5", "strngrd1", 4},
+    {"Form5", "strngrd2", 2},
+    {"Form5", "btn1", 3},
+    {"Form5", "btn2", 2},
+    {"Form5", "btn3", 2},
+    {"Form5", "edt1", 1},
+    {"Form5", "btn4", 3},
+    {"Form6", "se1", 4},
+    {"Form6", "se2", 4},
+    {"Form6", "strngrd1", 4},
+    {"Form6", "strngrd2", 2},
+    {"Form6", "btn1", 3},
+    {"Form6", "btn2", 2},
+    {"Form6", "btn3", 2},
+    {"Form6", "edt1", 1},
+    {"Form6", "btn4", 3},
+    {"Form7", "se1", 4},
+    {"Form7", "se2", 4},
+    {"Form7", "strngrd1", 3},
+    {"Form7", "strngrd2", 4},
+    {"Form7", "strngrd3", 2},
+    {"Form7", "btn1", 3},
+    {"Form7", "btn2", 2},
+    {"Form7", "btn3", 2},
+    {"Form7", "edt1", 1},
+    {"Form7", "btn4", 3},
 };
 
 // Texts a user types: sizes, the bounds of the integer rule, junk, Cyrillic.
@@ -261,7 +264,7 @@ QPoint DesktopSoak::aimAt(const XClient::Window &window)
         int pick = below(total);
         for (const Spot *spot : controls) {
             if (pick < spot->weight) {
-                const QRect place = spot->place.translated(window.client.topLeft());
+                const QRect place = spot->place().translated(window.client.topLeft());
                 return onScreen({place.left() + below(place.width()), place.top() + below(place.height())});
             }
             pick -= spot->weight;
@@ -512,14 +515,14 @@ void DesktopSoak::enterSize(const XClient::Window &window)
 {
     std::vector<const Spot *> edits;
     for (const Spot &spot : spots) {
-        if (spot.sizeEdit && window.title == QLatin1String(spot.window))
+        if (spot.sizeEdit() && window.title == QLatin1String(spot.window))
             edits.push_back(&spot);
     }
     if (edits.empty()) {
         typeText();
         return;
     }
-    const QRect place = edits[size_t(below(int(edits.size())))]->place.translated(window.client.topLeft());
+    const QRect place = edits[size_t(below(int(edits.size())))]->place().translated(window.client.topLeft());
     // Left of the arrows, which a click would turn instead.
     const QPoint point = onScreen({place.left() + 2 + below(place.width() / 2), place.center().y()});
     const QString text = QString::fromUtf8(texts[below(int(std::size(texts)))]);

@@ -1,5 +1,6 @@
 #include "DesktopSoak.h"
 #include "Desktop.h"
+#include "NeedsDesktop.h"
 #include "Seed.h"
 #include "TestMain.h"
 
@@ -41,13 +42,7 @@ void DesktopSoakTest::randomUseAnswersThroughoutAndEveryRunEndsWithExitCodeZero(
           qPrintable(program));
 
     Desktop desktop(QStringLiteral(SHOT_FOLDER));
-    const QString failure = desktop.start();
-    if (!failure.isEmpty()) {
-        // Only by explicit leave: a test run without its desktop has tested nothing.
-        if (qEnvironmentVariableIsSet("ASSIGNMENT_ALLOW_NO_DESKTOP"))
-            QSKIP(qPrintable(QStringLiteral("no desktop to run the program on: %1").arg(failure)));
-        QFAIL(qPrintable(QStringLiteral("no desktop to run the program on: %1").arg(failure)));
-    }
+    ASSIGNMENT_NEEDS_DESKTOP(desktop.start());
 
     DesktopSoak soak(desktop, program, seed);
     const QString fault = soak.run(qint64(seconds) * 1000);

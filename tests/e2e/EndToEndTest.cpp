@@ -1,3 +1,4 @@
+#include "ControlPlaces.h"
 #include "Desktop.h"
 #include "NeedsDesktop.h"
 #include "TestMain.h"
@@ -9,22 +10,23 @@
 
 namespace {
 
-// Control places in client pixels, from the windows' tables of controls.
-const QPoint classicalItemFarRight{8 + 8 + 600, 32 + 24 + 66}; // rg1 at 8, 32; item 0 band 24 down, 132 tall
-const QPoint exitButton{872 + 84, 416 + 24};
-const QPoint nextOnForm2{1040 + 48, 544 + 16};
-const QPoint backOnForm2{928 + 44, 544 + 16};
-const QPoint statementBoxOnForm2{24 + 320, 88 + 180};
-const QPoint sizeEditOnForm5{296 + 20, 80 + 11};
-const QPoint calculateOnForm5{480 + 56, 256 + 20};
-const QPoint clearOnForm5{520 + 68, 552 + 20};
-const QPoint returnOnForm5{688 + 188, 552 + 20};
-const QPoint fillOnForm5{480 + 56, 192 + 20};
-const QRect costGridOnForm5{8, 136, 457, 369};
-const QRect assignmentGridOnForm5{608, 144, 417, 361};
-const QPoint openItemFarRight{8 + 8 + 600, 32 + 156 + 66}; // item 1 band 156 down
-const QPoint backOnForm3{960 + 40, 568 + 16};
+const QPoint classicalItemFarRight = taskItem(0);
+const QPoint openItemFarRight = taskItem(1);
+const QPoint exitButton = middleOf(QStringLiteral("Form1"), QStringLiteral("btn1"));
+const QPoint nextOnForm2 = middleOf(QStringLiteral("Form2"), QStringLiteral("btn1"));
+const QPoint backOnForm2 = middleOf(QStringLiteral("Form2"), QStringLiteral("btn2"));
+const QPoint statementBoxOnForm2 = middleOf(QStringLiteral("Form2"), QStringLiteral("mmo1"));
+const QPoint sizeEditOnForm5 = textOf(QStringLiteral("Form5"), QStringLiteral("se1"));
+const QPoint calculateOnForm5 = middleOf(QStringLiteral("Form5"), QStringLiteral("btn1"));
+const QPoint clearOnForm5 = middleOf(QStringLiteral("Form5"), QStringLiteral("btn2"));
+const QPoint returnOnForm5 = middleOf(QStringLiteral("Form5"), QStringLiteral("btn3"));
+const QPoint fillOnForm5 = middleOf(QStringLiteral("Form5"), QStringLiteral("btn4"));
+const QRect costGridOnForm5 = controlPlace(QStringLiteral("Form5"), QStringLiteral("strngrd1"));
+const QRect assignmentGridOnForm5 = controlPlace(QStringLiteral("Form5"), QStringLiteral("strngrd2"));
+const QPoint backOnForm3 = middleOf(QStringLiteral("Form3"), QStringLiteral("btn2"));
 const QString skipTaskbar = QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR");
+const QString maximizedVertically = QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT");
+const QString maximizedHorizontally = QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ");
 
 } // namespace
 
@@ -359,6 +361,9 @@ void EndToEndTest::minimizingTaskChoiceTakesOpenWindowsAlong()
     QVERIFY(!form1.isEmpty());
     const QString form5 = openClassicalWorkspace(form1);
     QVERIFY(!form5.isEmpty());
+    // The workspace maximized: it comes back so, not in its normal state.
+    m_desktop->toggleMaximized(form5);
+    QVERIFY(Desktop::waitFor([&] { return m_desktop->states(form5).contains(maximizedVertically); }));
     m_desktop->click(form5, returnOnForm5);
     QVERIFY(Desktop::waitFor([&] { return m_desktop->inFront(pid(), form1); }));
     const QStringList open = {QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form5")};
@@ -373,6 +378,10 @@ void EndToEndTest::minimizingTaskChoiceTakesOpenWindowsAlong()
     m_desktop->activate(form1);
     QVERIFY(Desktop::waitFor([&] { return m_desktop->mappedTitles(pid()) == open; }));
     QVERIFY(Desktop::waitFor([&] { return m_desktop->inFront(pid(), form1); }));
+    m_desktop->screenshot(QStringLiteral("program-restored"));
+    const QStringList workspaceStates = m_desktop->states(form5);
+    QVERIFY2(workspaceStates.contains(maximizedVertically) && workspaceStates.contains(maximizedHorizontally),
+             qPrintable(workspaceStates.join(' ')));
 }
 
 void EndToEndTest::titleFollowsNameProgramWasStartedUnder()

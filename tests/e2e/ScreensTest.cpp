@@ -1,4 +1,6 @@
+#include "ControlPlaces.h"
 #include "Desktop.h"
+#include "NeedsDesktop.h"
 #include "TestMain.h"
 
 #include <QDir>
@@ -20,31 +22,40 @@ struct Step
     const char *text = nullptr;
 };
 
-// Every window, each workspace after a calculation, and the error message box. Control places are client
-// pixels from the windows' tables of controls.
+QPoint middle(const char *window, const char *control)
+{
+    return middleOf(QLatin1String(window), QLatin1String(control));
+}
+
+QPoint text(const char *window, const char *control)
+{
+    return textOf(QLatin1String(window), QLatin1String(control));
+}
+
+// Every window, each workspace after a calculation, and the error message box.
 const Step steps[] = {
     {"task-choice", "Form8", "Form1", {}, "space"},
-    {"classical-page", "Form1", "Form2", {8 + 8 + 600, 32 + 24 + 66}},
-    {"classical-workspace", "Form2", "Form5", {1040 + 48, 544 + 16}},
-    {"classical-sized", "Form5", "Form5", {296 + 20, 80 + 11}, "ctrl+a", "4"},
-    {"classical-filled", "Form5", "Form5", {480 + 56, 192 + 20}},
-    {"classical-calculated", "Form5", "Form5", {480 + 56, 256 + 20}},
-    {"task-choice-again", "Form5", "Form1", {688 + 188, 552 + 20}},
-    {"open-page", "Form1", "Form3", {8 + 8 + 600, 32 + 156 + 66}},
-    {"open-workspace", "Form3", "Form6", {1056 + 40, 568 + 16}},
-    {"open-sized", "Form6", "Form6", {208 + 20, 72 + 11}, "ctrl+a", "4"},
-    {"open-filled", "Form6", "Form6", {504 + 52, 240 + 16}},
-    {"open-calculated", "Form6", "Form6", {504 + 52, 288 + 20}},
-    {"task-choice-from-open", "Form6", "Form1", {688 + 164, 576 + 16}},
-    {"prohibitions-page", "Form1", "Form4", {8 + 8 + 600, 32 + 288 + 66}},
-    {"prohibitions-workspace", "Form4", "Form7", {1008 + 56, 568 + 16}},
-    {"prohibitions-sized", "Form7", "Form7", {192 + 20, 72 + 11}, "ctrl+a", "4"},
-    {"prohibitions-filled", "Form7", "Form7", {224 + 52, 552 + 20}},
-    {"prohibitions-calculated", "Form7", "Form7", {344 + 60, 552 + 20}},
+    {"classical-page", "Form1", "Form2", taskItem(0)},
+    {"classical-workspace", "Form2", "Form5", middle("Form2", "btn1")},
+    {"classical-sized", "Form5", "Form5", text("Form5", "se1"), "ctrl+a", "4"},
+    {"classical-filled", "Form5", "Form5", middle("Form5", "btn4")},
+    {"classical-calculated", "Form5", "Form5", middle("Form5", "btn1")},
+    {"task-choice-again", "Form5", "Form1", middle("Form5", "btn3")},
+    {"open-page", "Form1", "Form3", taskItem(1)},
+    {"open-workspace", "Form3", "Form6", middle("Form3", "btn1")},
+    {"open-sized", "Form6", "Form6", text("Form6", "se1"), "ctrl+a", "4"},
+    {"open-filled", "Form6", "Form6", middle("Form6", "btn4")},
+    {"open-calculated", "Form6", "Form6", middle("Form6", "btn1")},
+    {"task-choice-from-open", "Form6", "Form1", middle("Form6", "btn3")},
+    {"prohibitions-page", "Form1", "Form4", taskItem(2)},
+    {"prohibitions-workspace", "Form4", "Form7", middle("Form4", "btn1")},
+    {"prohibitions-sized", "Form7", "Form7", text("Form7", "se1"), "ctrl+a", "4"},
+    {"prohibitions-filled", "Form7", "Form7", middle("Form7", "btn4")},
+    {"prohibitions-calculated", "Form7", "Form7", middle("Form7", "btn1")},
     // Brought in front through the window manager, as a click on its title bar does.
     {"classical-again", "Form5", "Form5", {}},
-    {"classical-cleared", "Form5", "Form5", {520 + 68, 552 + 20}},
-    {"message-box", "Form5", "assignment", {480 + 56, 256 + 20}},
+    {"classical-cleared", "Form5", "Form5", middle("Form5", "btn2")},
+    {"message-box", "Form5", "assignment", middle("Form5", "btn1")},
     {"message-box-answered", "assignment", "Form5", {}, "Return"},
 };
 
@@ -97,8 +108,7 @@ void ScreensTest::everyWindowIsPaintedToItsEdges()
     const QString folder = qEnvironmentVariable("ASSIGNMENT_SHOT_FOLDER", QStringLiteral(SHOT_FOLDER));
     QDir(folder).removeRecursively();
     Desktop desktop(folder);
-    const QString why = desktop.start();
-    QVERIFY2(why.isEmpty(), qPrintable(why));
+    ASSIGNMENT_NEEDS_DESKTOP(desktop.start());
 
     QProcess program;
     program.setProcessEnvironment(desktop.environment());
@@ -147,9 +157,10 @@ void ScreensTest::everyWindowIsPaintedToItsEdges()
     }
 
     // Back to the task choice, whose "Выход" ends the program.
-    desktop.click(desktop.mappedWindow(pid, QStringLiteral("Form5")), {688 + 188, 552 + 20});
-    QTest::qWait(1000);
-    desktop.click(desktop.mappedWindow(pid, QStringLiteral("Form1")), {872 + 84, 416 + 24});
+    desktop.click(desktop.mappedWindow(pid, QStringLiteral("Form5")), middle("Form5", "btn3"));
+    const QString form1 = desktop.mappedWindow(pid, QStringLiteral("Form1"));
+    QVERIFY(Desktop::waitFor([&] { return desktop.activeWindow() == form1; }));
+    desktop.click(form1, middle("Form1", "btn1"));
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitCode(), 0);
 }

@@ -1,4 +1,5 @@
 #include "Desktop.h"
+#include "NeedsDesktop.h"
 #include "ProgramWindows.h"
 #include "WorkspaceFixture.h"
 #include "platform/TBitBtn.h"
@@ -175,11 +176,7 @@ void GrowthTest::playRound(TForm *form)
 void GrowthTest::roundsAtLargestSizeGrowNeitherMemoryNorXResources()
 {
     QFETCH(QString, window);
-    TForm *form = nullptr;
-    for (QWidget *candidate : QApplication::topLevelWidgets()) {
-        if (candidate->objectName() == window)
-            form = qobject_cast<TForm *>(candidate);
-    }
+    TForm *form = formNamed(window);
     QVERIFY(form != nullptr);
     QVERIFY(showWorkspace(form));
 
@@ -221,9 +218,11 @@ int main(int argc, char **argv)
     Desktop desktop(QStringLiteral(SHOT_FOLDER));
     const QString failure = desktop.start();
     if (!failure.isEmpty()) {
-        std::fprintf(stderr, "growthTest: no desktop to run on: %s\n", qPrintable(failure));
-        // Only by explicit leave: a run without its desktop has tested nothing.
-        return qEnvironmentVariableIsSet("ASSIGNMENT_ALLOW_NO_DESKTOP") ? 0 : 1;
+        // The words of a QtTest skip or failure, so that CTest tells the one from the other.
+        const bool skip = NoDesktopMaySkip();
+        std::fprintf(stderr, "%s: GrowthTest %s\n", skip ? "SKIP   " : "FAIL!  ",
+                     NoDesktopMessage(failure).constData());
+        return skip ? 0 : 1;
     }
     QProcessEnvironment environment = desktop.environment();
     environment.insert(QLatin1String(onDesktop), QStringLiteral("1"));

@@ -1,5 +1,6 @@
 #include "ProgramWindows.h"
 #include "TestMain.h"
+#include "Typing.h"
 #include "app/Unit1.h"
 #include "app/Unit8.h"
 #include "pages/Unit2.h"
@@ -39,14 +40,6 @@ bool bringUp(TForm *form)
     form->Show();
     QApplication::setActiveWindow(form);
     return QTest::qWaitForWindowActive(form);
-}
-
-// Types text character by character as the keyboard does, Cyrillic letters too.
-void type(QWidget *widget, const QString &text)
-{
-    for (const QChar character : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(character.toUpper().unicode()), QString(character),
-                            Qt::NoModifier);
 }
 
 QStringList pageNames()
@@ -385,7 +378,7 @@ void PagesTest::enterAndEscStayInBox()
 
     QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Return);
-    type(box, QStringLiteral("строка"));
+    typeCharacters(box, QStringLiteral("строка"));
     QTest::keyClick(box, Qt::Key_Escape);
     QTest::keyClick(box, Qt::Key_Escape, Qt::ShiftModifier);
     QTest::keyClick(box, Qt::Key_Return);
@@ -483,10 +476,10 @@ void PagesTest::typedTextSurvivesLeavingAndReturning()
     QVERIFY(QTest::qWaitForWindowActive(shown));
     QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>(shown, QStringLiteral("mmo1")));
 
-    type(QApplication::focusWidget(), QStringLiteral("Условие: "));
+    typeCharacters(QApplication::focusWidget(), QStringLiteral("Условие: "));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
-    type(QApplication::focusWidget(), QStringLiteral(" = min"));
+    typeCharacters(QApplication::focusWidget(), QStringLiteral(" = min"));
 
     // Away by "Назад", by the close box, and back through the task choice.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

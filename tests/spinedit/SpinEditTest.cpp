@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "Typing.h"
 #include "platform/SysUtils.h"
 #include "platform/TApplication.h"
 #include "platform/TSpinEdit.h"
@@ -75,17 +76,6 @@ struct SpinWindow
     // The text at each OnChange.
     QStringList texts;
 };
-
-// Types each character as its own key press; characters beyond ASCII come as text of an unknown key.
-void type(QWidget *widget, const QString &text)
-{
-    for (QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(widget, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 
 } // namespace
 
@@ -297,7 +287,7 @@ void SpinEditTest::typingAcceptsOnlyNumberCharacters()
     SpinWindow w{QString()};
     QVERIFY(w.showActive());
 
-    type(w.spin, typed);
+    typeCharacters(w.spin, typed);
 
     QCOMPARE(w.spin->Text(), expected);
     QCOMPARE(w.texts.size(), expected.size());
@@ -328,7 +318,7 @@ void SpinEditTest::typingAcceptsTheLocaleDecimalSeparator()
     SpinWindow w{QString()};
     QVERIFY(w.showActive());
 
-    type(w.spin, typed);
+    typeCharacters(w.spin, typed);
 
     QCOMPARE(w.spin->Text(), expected);
 }

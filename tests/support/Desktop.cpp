@@ -218,6 +218,18 @@ void Desktop::activate(const QString &id) const
     run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), id});
 }
 
+void Desktop::toggleMaximized(const QString &id) const
+{
+    const QRect client = clientGeometry(id);
+    const QMargins frame = frameExtents(id);
+    const QPoint at(client.center().x(), client.top() - frame.top() / 2);
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QString::number(at.x() + 1), QString::number(at.y()), QStringLiteral("mousemove"),
+         QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+         QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"),
+         QStringLiteral("1")});
+}
+
 void Desktop::altRightDrag(const QString &id, QPoint clientPoint, QPoint by) const
 {
     const QPoint from = clientGeometry(id).topLeft() + clientPoint;

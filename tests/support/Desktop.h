@@ -51,6 +51,8 @@ public:
     // and the resize that openbox binds to Alt with the right button, dragged from a client point.
     void minimize(const QString &id) const;
     void activate(const QString &id) const;
+    // A double click on the title bar, which openbox binds to maximize and restore.
+    void toggleMaximized(const QString &id) const;
     void altRightDrag(const QString &id, QPoint clientPoint, QPoint by) const;
     void type(const QString &text) const;
 

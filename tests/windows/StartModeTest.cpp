@@ -1,11 +1,22 @@
 #include "TestMain.h"
 #include "TopLevelWindows.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 
 namespace {
 
 const QString title = QStringLiteral("assignment");
+
+// The built program, where the build puts it beside the tests, or the one ASSIGNMENT_PROGRAM names.
+QString programFile()
+{
+    const QString named = qEnvironmentVariable("ASSIGNMENT_PROGRAM");
+    if (!named.isEmpty())
+        return named;
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral(PROGRAM_FROM_TEST));
+}
 
 // The program as a shortcut with a "Run" setting starts it: the show state in its start-up information.
 void startAs(QProcess &program, WORD showWindow)
@@ -14,7 +25,7 @@ void startAs(QProcess &program, WORD showWindow)
         arguments->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
         arguments->startupInfo->wShowWindow = showWindow;
     });
-    program.start(QStringLiteral(PROGRAM_FILE), {});
+    program.start(programFile(), {});
 }
 
 bool ended(QProcess &program)
@@ -30,6 +41,7 @@ class StartModeTest final : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
 
     void minimizedStartShowsNoWindowUntilRestored();
@@ -41,6 +53,13 @@ private:
     DWORD process() const;
     QProcess m_program;
 };
+
+void StartModeTest::initTestCase()
+{
+    // A maximized window fills the screen the run was given.
+    const QString mismatch = screenMismatch();
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
 
 void StartModeTest::cleanup()
 {
@@ -104,9 +123,12 @@ void StartModeTest::mainWindowOpensInStartMode()
     QVERIFY(m_program.waitForStarted(10000));
     QTRY_VERIFY_WITH_TIMEOUT(visibleTitles(process()).contains(QStringLiteral("Form1")), 30000);
     const HWND main = windowTitled(process(), QStringLiteral("Form1"));
-    QCOMPARE(bool(IsZoomed(main)), maximized);
+    QVERIFY(main != nullptr);
+    QTRY_COMPARE(bool(IsZoomed(main)), maximized);
     // The splash went as it came, whatever the start mode: at its place, never maximized.
-    QVERIFY(!IsZoomed(windowTitled(process(), QStringLiteral("Form8"))));
+    const HWND splash = windowTitled(process(), QStringLiteral("Form8"));
+    QVERIFY(splash != nullptr);
+    QVERIFY(!IsZoomed(splash));
     QCOMPARE(buttons(process()), QStringList{title});
 
     PostMessageW(main, WM_CLOSE, 0, 0);

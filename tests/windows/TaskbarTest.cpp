@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -23,10 +24,17 @@ HWND handleOf(QWidget *window)
     return reinterpret_cast<HWND>(window->winId());
 }
 
-// What the user's title-bar buttons and the task bar send a window.
+// What the user's title-bar buttons, Alt+F4 and the task bar send a window.
 void command(HWND window, WPARAM which)
 {
     SendMessageW(window, WM_SYSCOMMAND, which, 0);
+}
+
+// The state changes that a command queued, and the task-bar styles they ask for, are through.
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
 }
 
 } // namespace
@@ -45,6 +53,10 @@ private slots:
     void programHasOneButton_data();
     void programHasOneButton();
     void minimizingMainWindowMinimizesProgram();
+    void restoringProgramActivatesWindowActiveBefore_data();
+    void restoringProgramActivatesWindowActiveBefore();
+    void closingWindowsOneByOneLeavesKeyboardWithProgram();
+    void splashEndingWhileMinimizedLeavesMainWindowToRestore();
     void startedMinimizedProgramIsItsButtonOnly_data();
     void startedMinimizedProgramIsItsButtonOnly();
 
@@ -59,6 +71,11 @@ void TaskbarTest::initTestCase()
 {
     // Offscreen windows are no Windows windows: the rule is Windows' own.
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("windows"));
+    // The screen the run was given, as Windows reports it: a smaller one would clamp the windows to its size.
+    const QString mismatch = screenMismatch();
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    // Form1, Form2 and Form5 end at 1352, 791.
+    QVERIFY(GetSystemMetrics(SM_CXSCREEN) >= 1352 && GetSystemMetrics(SM_CYSCREEN) >= 791);
 }
 
 void TaskbarTest::init()
@@ -120,6 +137,7 @@ void TaskbarTest::programHasOneButton()
     Application->SetMessageBoxHandler(nullptr);
     showTaskChoice();
     QStringList withBox;
+    bool boxSeen = false;
     for (const QString &step : steps) {
         if (step == QLatin1String("page"))
             Form1->rg1->Item(0)->click();
@@ -136,6 +154,7 @@ void TaskbarTest::programHasOneButton()
         else if (step == QLatin1String("message box")) {
             // The box is modal: looked at from a timer inside its loop, then answered.
             QTimer::singleShot(300, [&] {
+                boxSeen = true;
                 withBox = buttons(process());
                 for (QWidget *window : QApplication::topLevelWidgets()) {
                     if (auto *box = qobject_cast<QMessageBox *>(window))
@@ -145,11 +164,13 @@ void TaskbarTest::programHasOneButton()
             Application->ShowException(QStringLiteral("'x' is not a valid integer value"));
         }
     }
-    if (!withBox.isEmpty())
+    if (steps.contains(QStringLiteral("message box"))) {
+        QVERIFY(boxSeen);
         QCOMPARE(withBox, expected);
+    }
     // The entry of a window minimized alone comes and goes after the state change that asks for it.
-    QTest::qWait(200);
-    QTRY_COMPARE(buttons(process()), expected);
+    settle();
+    QCOMPARE(buttons(process()), expected);
 }
 
 void TaskbarTest::minimizingMainWindowMinimizesProgram()
@@ -176,22 +197,93 @@ void TaskbarTest::minimizingMainWindowMinimizesProgram()
     QCOMPARE(buttons(process()), QStringList{title});
 }
 
+void TaskbarTest::restoringProgramActivatesWindowActiveBefore_data()
+{
+    QTest::addColumn<QString>("active");
+    QTest::newRow("workspace") << "Form5";
+    QTest::newRow("page") << "Form2";
+    QTest::newRow("task choice") << "Form1";
+}
+
+void TaskbarTest::restoringProgramActivatesWindowActiveBefore()
+{
+    QFETCH(QString, active);
+    showTaskChoice();
+    Form2->Show();
+    Form5->Show();
+    Form1->Show();
+    TForm *before = Application->Forms().at(size_t(active.back().digitValue() - 1));
+    before->Show();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(before));
+
+    command(applicationWindow(), SC_MINIMIZE);
+    QTRY_COMPARE(visibleTitles(process()), QStringList{title});
+    command(applicationWindow(), SC_RESTORE);
+    QTRY_COMPARE(visibleTitles(process()), (QStringList{"Form1", "Form2", "Form5", title}));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(before));
+    const std::vector<TopLevelWindow> windows = topLevelWindows(process());
+    const auto front =
+        std::find_if(windows.begin(), windows.end(), [](const TopLevelWindow &window) { return window.visible; });
+    QVERIFY(front != windows.end());
+    QCOMPARE(front->title, active);
+}
+
+void TaskbarTest::closingWindowsOneByOneLeavesKeyboardWithProgram()
+{
+    showTaskChoice();
+    Form1->rg1->Item(0)->click();
+    Form2->btn1->click();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form5));
+
+    // Alt+F4 on the active window, twice: Windows hands the activation to the owner, the application window,
+    // which passes it on to the window in front.
+    command(GetActiveWindow(), SC_CLOSE);
+    QTRY_VERIFY(!Form5->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form2));
+    QCOMPARE(GetActiveWindow(), handleOf(Form2));
+    command(GetActiveWindow(), SC_CLOSE);
+    QTRY_VERIFY(!Form2->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form1));
+    QCOMPARE(GetActiveWindow(), handleOf(Form1));
+    QVERIFY(!Application->Terminated());
+}
+
+void TaskbarTest::splashEndingWhileMinimizedLeavesMainWindowToRestore()
+{
+    QObject context;
+    QTimer::singleShot(100, &context, [this] {
+        command(applicationWindow(), SC_MINIMIZE);
+        // As its timer closes it.
+        Form8->Close();
+    });
+    Form1->Show();
+    QVERIFY(IsIconic(applicationWindow()));
+    QCOMPARE(visibleTitles(process()), QStringList{title});
+
+    command(applicationWindow(), SC_RESTORE);
+    QTRY_COMPARE(visibleTitles(process()), (QStringList{"Form1", title}));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form1));
+}
+
 void TaskbarTest::startedMinimizedProgramIsItsButtonOnly_data()
 {
     QTest::addColumn<WPARAM>("command");
+    QTest::addColumn<bool>("endsProgram");
     QTest::addColumn<QStringList>("after");
-    QTest::newRow("closed") << WPARAM(SC_CLOSE) << QStringList{};
-    QTest::newRow("restored") << WPARAM(SC_RESTORE) << QStringList{"Form8", title};
+    QTest::newRow("closed") << WPARAM(SC_CLOSE) << true << QStringList{};
+    QTest::newRow("restored") << WPARAM(SC_RESTORE) << false << QStringList{"Form8", title};
 }
 
 void TaskbarTest::startedMinimizedProgramIsItsButtonOnly()
 {
     QFETCH(WPARAM, command);
+    QFETCH(bool, endsProgram);
     QFETCH(QStringList, after);
-    Application->SetStartMode(TApplication::StartMode::Minimized);
+    Application->SetStartMode(StartMode::Minimized);
     QStringList atStart;
     QStringList afterCommand;
     bool iconic = false;
+    bool endedByTest = false;
     // Timers bound to the case, so that none fires in a later one.
     QObject context;
     QTimer::singleShot(100, &context, [&] {
@@ -201,6 +293,7 @@ void TaskbarTest::startedMinimizedProgramIsItsButtonOnly()
         PostMessageW(applicationWindow(), WM_SYSCOMMAND, command, 0);
         QTimer::singleShot(500, &context, [&] {
             afterCommand = visibleTitles(process());
+            endedByTest = true;
             Form1->Close();
         });
     });
@@ -212,7 +305,8 @@ void TaskbarTest::startedMinimizedProgramIsItsButtonOnly()
     QVERIFY(guard.isActive());
     QCOMPARE(atStart, QStringList{title});
     QVERIFY(iconic);
-    if (!after.isEmpty())
+    QCOMPARE(endedByTest, !endsProgram);
+    if (!endsProgram)
         QCOMPARE(afterCommand, after);
 }
 

@@ -21,8 +21,7 @@ BOOL CALLBACK visit(HWND handle, LPARAM data)
     const bool visible = IsWindowVisible(handle);
     const bool asks = style & WS_EX_APPWINDOW;
     const bool unowned = GetWindow(handle, GW_OWNER) == nullptr && !(style & WS_EX_TOOLWINDOW);
-    walk->windows->push_back({handle, QString::fromWCharArray(title), visible, bool(IsIconic(handle)),
-                              bool(IsZoomed(handle)), visible && (asks || unowned)});
+    walk->windows->push_back({handle, QString::fromWCharArray(title), visible, visible && (asks || unowned)});
     return TRUE;
 }
 
@@ -68,4 +67,17 @@ HWND windowTitled(DWORD process, const QString &title)
             return window.handle;
     }
     return nullptr;
+}
+
+QString screenSize()
+{
+    return QStringLiteral("%1x%2").arg(GetSystemMetrics(SM_CXSCREEN)).arg(GetSystemMetrics(SM_CYSCREEN));
+}
+
+QString screenMismatch()
+{
+    const QString given = qEnvironmentVariable("ASSIGNMENT_SCREEN");
+    if (given.isEmpty() || given == screenSize())
+        return QString();
+    return QStringLiteral("the run was given a screen of %1, Windows reports %2").arg(given, screenSize());
 }

@@ -14,8 +14,6 @@ struct TopLevelWindow
     HWND handle;
     QString title;
     bool visible;
-    bool minimized;
-    bool maximized;
     // The task bar shows a button for a visible window that asks for one, or that has no owner and is no
     // tool window.
     bool button;
@@ -28,3 +26,8 @@ QStringList buttons(DWORD process);
 QStringList visibleTitles(DWORD process);
 // The window with this title, or none.
 HWND windowTitled(DWORD process, const QString &title);
+// The screen's size as Windows reports it, as "WIDTHxHEIGHT".
+QString screenSize();
+// The screen the run was given (ASSIGNMENT_SCREEN, as the test script sets it) is the one Windows reports;
+// the empty text when it is, or when none was given.
+QString screenMismatch();

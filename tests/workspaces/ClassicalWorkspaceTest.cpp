@@ -16,13 +16,6 @@ namespace {
 constexpr int staleCost = 1234567;
 constexpr int staleAssignment = -7;
 
-const QString tooLarge = QStringLiteral("Размер задачи больше 500: расчёт невозможен.");
-
-QString notAnInteger(const QString &text)
-{
-    return QStringLiteral("'%1' is not a valid integer value.").arg(text);
-}
-
 // The assignment store's entries [1..n, 1..n] as decimal texts, a row per string joined by "|".
 QStringList storedAssignment(int n)
 {

@@ -12,6 +12,13 @@ class TForm;
 class TSpinEdit;
 class TStringGrid;
 
+// The message boxes' texts of a calculation: a grid too large, a cell that is no integer text.
+inline const QString tooLarge = QStringLiteral("Размер задачи больше 500: расчёт невозможен.");
+inline QString notAnInteger(const QString &text)
+{
+    return QStringLiteral("'%1' is not a valid integer value.").arg(text);
+}
+
 // Shows a workspace and waits until it is the active window, so that typing and clicks land as a user's do.
 bool showWorkspace(TForm *form);
 

@@ -23,13 +23,6 @@
 
 namespace {
 
-const QString tooLarge = QStringLiteral("Размер задачи больше 500: расчёт невозможен.");
-
-QString notAnInteger(const QString &text)
-{
-    return QStringLiteral("'%1' is not a valid integer value.").arg(text);
-}
-
 QString shownText(const QWidget *control)
 {
     if (auto *label = qobject_cast<const TLabel *>(control))
