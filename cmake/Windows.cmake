@@ -32,8 +32,9 @@ set(windows_plugins
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> $<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin>
         DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
-file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/qt.conf CONTENT "[Paths]\nPrefix = .\nPlugins = .\n")
-install(FILES ${CMAKE_BINARY_DIR}/qt.conf DESTINATION .)
+# Beside the installed program only: one beside the built program would send its tests to look there.
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/package-files/qt.conf CONTENT "[Paths]\nPrefix = .\nPlugins = .\n")
+install(FILES ${CMAKE_BINARY_DIR}/package-files/qt.conf DESTINATION .)
 
 set(windows_triple x86_64-w64-mingw32)
 get_filename_component(windows_jpeg_bin ${JPEG_INCLUDE_DIR}/../bin ABSOLUTE)

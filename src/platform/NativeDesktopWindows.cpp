@@ -20,6 +20,30 @@ HWND handleOf(QWidget *window)
     return reinterpret_cast<HWND>(window->winId());
 }
 
+// The main window's minimize button minimizes the program. Qt hands a sent WM_SYSCOMMAND to the window's own
+// nativeEvent only, never to an application's native event filter, so the main window's procedure is
+// wrapped instead.
+HWND programWindow = nullptr;
+WNDPROC mainWindowQtProcedure = nullptr;
+
+LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_MINIMIZE && programWindow) {
+        ShowWindow(programWindow, SW_MINIMIZE);
+        return 0;
+    }
+    return CallWindowProcW(mainWindowQtProcedure, window, message, wParam, lParam);
+}
+
+void wrapMainWindowProcedure(HWND window)
+{
+    const auto current = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
+    if (current == mainWindowProcedure)
+        return;
+    mainWindowQtProcedure = current;
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(mainWindowProcedure));
+}
+
 // Windows: the program's one task-bar button belongs to an application window of its own, which owns every
 // other window and is never drawn on screen. Owned windows get no button, and they keep their own stacking
 // among themselves, so the main window can come in front of pages and workspaces.
@@ -37,6 +61,8 @@ public:
 
     ~WindowsDesktop() override
     {
+        if (programWindow == m_handle)
+            programWindow = nullptr;
         if (QCoreApplication *application = QCoreApplication::instance())
             application->removeNativeEventFilter(this);
     }
@@ -50,6 +76,7 @@ public:
         m_window.setFlags(Qt::Window | Qt::FramelessWindowHint);
         m_window.create();
         m_handle = reinterpret_cast<HWND>(m_window.winId());
+        programWindow = m_handle;
         // The style that gives a zero-size window a button with a window menu: restore, minimize, close.
         SetWindowLongPtrW(m_handle, GWL_STYLE, WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX);
         SetWindowPos(m_handle, nullptr, 0, 0, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE | SWP_FRAMECHANGED);
@@ -61,10 +88,12 @@ public:
     void PrepareWindow(QWidget *window, WindowRole role) override
     {
         showButton(SW_SHOWNOACTIVATE);
-        if (role == WindowRole::Main)
-            m_main = window;
         // The native window is made here, so that it has its owner before it is first shown.
-        window->winId();
+        const HWND handle = handleOf(window);
+        if (role == WindowRole::Main) {
+            m_main = window;
+            wrapMainWindowProcedure(handle);
+        }
         QWindow *owner = &m_window;
         QWidget *active = QApplication::activeWindow();
         if (role == WindowRole::ErrorBox && active && active != window && active->windowHandle())
@@ -136,23 +165,14 @@ public:
 
     bool MinimizedEntryShown() const override { return m_entryOnly; }
 
-    // Every message of the program's windows passes here before Qt handles it.
+    // The messages of the program's windows pass here before Qt handles them, but for input and commands.
     bool nativeEventFilter(const QByteArray &eventType, void *data, qintptr *result) override
     {
         // The dispatcher's copy of a posted message comes again as the window's own.
         if (eventType != "windows_generic_MSG")
             return false;
         const MSG &message = *static_cast<const MSG *>(data);
-        if (m_handle && message.hwnd == m_handle)
-            return applicationMessage(message, result);
-        // The main window's minimize button minimizes the program.
-        if (message.message == WM_SYSCOMMAND && (message.wParam & 0xFFF0) == SC_MINIMIZE && m_main && m_handle
-            && message.hwnd == reinterpret_cast<HWND>(m_main->internalWinId())) {
-            ShowWindow(m_handle, SW_MINIMIZE);
-            *result = 0;
-            return true;
-        }
-        return false;
+        return m_handle && message.hwnd == m_handle && applicationMessage(message, result);
     }
 
 private:

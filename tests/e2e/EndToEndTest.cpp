@@ -323,6 +323,7 @@ void EndToEndTest::minimizedPageOrWorkspaceComesBackOnItsNextShow()
     const QString form2 = windowInFront(QStringLiteral("Form2"));
     QVERIFY(!form2.isEmpty());
 
+    const QRect pagePlace = m_desktop->clientGeometry(form2);
     m_desktop->minimize(form2);
     QVERIFY(Desktop::waitFor([&] { return !m_desktop->isMapped(form2); }));
     // Minimized on its own, the page has an entry to come back by, until it is restored.
@@ -337,15 +338,12 @@ void EndToEndTest::minimizedPageOrWorkspaceComesBackOnItsNextShow()
     QVERIFY(Desktop::waitFor([&] { return m_desktop->inFront(pid(), form2); }));
     QVERIFY(!m_desktop->states(form2).contains(QStringLiteral("_NET_WM_STATE_HIDDEN")));
     QVERIFY(Desktop::waitFor([&] { return m_desktop->states(form2).contains(skipTaskbar); }));
+    // openbox draws the restore as the frame growing from its entry for 150 ms: a user clicks once the page
+    // stands at its place, where a click during the growth falls on the window behind.
+    QVERIFY(Desktop::waitFor([&] { return m_desktop->clientGeometry(form2) == pagePlace; }));
 
     m_desktop->click(form2, nextOnForm2);
-    QString form5 = windowInFront(QStringLiteral("Form5"));
-    // The workspace's first showing is not what this case is about; on a loaded machine it once did not
-    // come in front within the wait, and "Далее" again brings it in front as it does any open window.
-    if (form5.isEmpty()) {
-        m_desktop->click(form2, nextOnForm2);
-        form5 = windowInFront(QStringLiteral("Form5"));
-    }
+    const QString form5 = windowInFront(QStringLiteral("Form5"));
     QVERIFY(!form5.isEmpty());
     m_desktop->minimize(form5);
     QVERIFY(Desktop::waitFor([&] { return !m_desktop->isMapped(form5); }));

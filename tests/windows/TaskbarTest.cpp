@@ -222,8 +222,10 @@ void TaskbarTest::restoringProgramActivatesWindowActiveBefore()
     QTRY_COMPARE(visibleTitles(process()), (QStringList{"Form1", "Form2", "Form5", title}));
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(before));
     const std::vector<TopLevelWindow> windows = topLevelWindows(process());
-    const auto front =
-        std::find_if(windows.begin(), windows.end(), [](const TopLevelWindow &window) { return window.visible; });
+    // The application window, never drawn, stays below the windows it owns.
+    const auto front = std::find_if(windows.begin(), windows.end(), [this](const TopLevelWindow &window) {
+        return window.visible && window.handle != applicationWindow();
+    });
     QVERIFY(front != windows.end());
     QCOMPARE(front->title, active);
 }
