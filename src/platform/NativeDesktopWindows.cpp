@@ -229,16 +229,14 @@ private:
         }
     }
 
-    // Hidden windows keep their place in the stacking, so showing them again brings it back.
+    // Bottom to top, so that showing them again in this order brings the stacking back, whatever the desktop
+    // does with the places of hidden windows.
     void hideWindows()
     {
-        m_hidden.clear();
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->isVisible() && window->internalWinId() && IsWindowVisible(handleOf(window))) {
-                m_hidden.emplace_back(window);
-                ShowWindow(handleOf(window), SW_HIDE);
-            }
-        }
+        const std::vector<QWidget *> order = stacking();
+        m_hidden.assign(order.rbegin(), order.rend());
+        for (QWidget *window : order)
+            ShowWindow(handleOf(window), SW_HIDE);
     }
 
     void restored()
@@ -249,17 +247,27 @@ private:
         }
         auto hidden = std::move(m_hidden);
         m_hidden.clear();
+        QWidget *front = nullptr;
         for (const QPointer<QWidget> &window : hidden) {
-            if (window && window->isVisible())
-                ShowWindow(handleOf(window), IsIconic(handleOf(window)) ? SW_SHOWMINNOACTIVE : SW_SHOWNA);
+            if (!window || !window->isVisible())
+                continue;
+            const HWND handle = handleOf(window);
+            const bool minimized = IsIconic(handle);
+            ShowWindow(handle, minimized ? SW_SHOWMINNOACTIVE : SW_SHOWNA);
+            SetWindowPos(handle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            if (!minimized && window->isEnabled())
+                front = window;
         }
-        activateFront();
+        // The window that was in front, and active, when the program went down.
+        activateFront(front);
     }
 
-    // The open modal box, else the program's topmost window that takes input, else the main window.
-    void activateFront()
+    // The open modal box, else the given window or the program's topmost window that takes input, else the main
+    // window.
+    void activateFront(QWidget *front = nullptr)
     {
-        QWidget *front = QApplication::activeModalWidget();
+        if (QWidget *modal = QApplication::activeModalWidget())
+            front = modal;
         if (!front)
             front = topmostWindow();
         if (!front)
@@ -270,16 +278,30 @@ private:
         }
     }
 
-    QWidget *topmostWindow() const
+    // The program's windows on the screen, the front one first.
+    std::vector<QWidget *> stacking() const
     {
+        std::vector<QWidget *> order;
         const QWidgetList windows = QApplication::topLevelWidgets();
         for (HWND handle = GetTopWindow(nullptr); handle; handle = GetWindow(handle, GW_HWNDNEXT)) {
-            if (handle == m_handle || !IsWindowVisible(handle) || !IsWindowEnabled(handle) || IsIconic(handle))
+            if (handle == m_handle || !IsWindowVisible(handle))
                 continue;
             for (QWidget *window : windows) {
-                if (window->internalWinId() == WId(handle) && window->isVisible() && window->isEnabled())
-                    return window;
+                if (window->internalWinId() == WId(handle) && window->isVisible()) {
+                    order.push_back(window);
+                    break;
+                }
             }
+        }
+        return order;
+    }
+
+    QWidget *topmostWindow() const
+    {
+        for (QWidget *window : stacking()) {
+            const HWND handle = handleOf(window);
+            if (IsWindowEnabled(handle) && !IsIconic(handle) && window->isEnabled())
+                return window;
         }
         return nullptr;
     }

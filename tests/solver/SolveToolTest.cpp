@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -12,10 +14,19 @@ struct Run
     QString err;
 };
 
+// The built tool, where the build puts it beside the tests, or the one ASSIGNMENT_SOLVE names.
+QString solveProgram()
+{
+    const QString named = qEnvironmentVariable("ASSIGNMENT_SOLVE");
+    if (!named.isEmpty())
+        return named;
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral(SOLVE_FROM_TEST));
+}
+
 Run runSolve(const QStringList &arguments)
 {
     QProcess process;
-    process.start(QStringLiteral(SOLVE_PROGRAM), arguments);
+    process.start(solveProgram(), arguments);
     Run run;
     if (!process.waitForFinished(10000))
         return run;

@@ -30,6 +30,14 @@ void command(HWND window, WPARAM which)
     SendMessageW(window, WM_SYSCOMMAND, which, 0);
 }
 
+// The window's outer rectangle, frame included, as Windows measures it.
+QRect outerOf(QWidget *window)
+{
+    RECT outer{};
+    GetWindowRect(handleOf(window), &outer);
+    return QRect(QPoint(outer.left, outer.top), QPoint(outer.right - 1, outer.bottom - 1));
+}
+
 // The state changes that a command queued, and the task-bar styles they ask for, are through.
 void settle()
 {
@@ -50,6 +58,8 @@ private slots:
     void cleanup();
 
     void splashHasNoButtonOfItsOwn();
+    void windowOpensAtDesignedOuterSize_data();
+    void windowOpensAtDesignedOuterSize();
     void programHasOneButton_data();
     void programHasOneButton();
     void minimizingMainWindowMinimizesProgram();
@@ -110,6 +120,27 @@ void TaskbarTest::splashHasNoButtonOfItsOwn()
     Form1->Show();
     QCOMPARE(visible, (QStringList{"Form8", title}));
     QCOMPARE(during, QStringList{title});
+}
+
+void TaskbarTest::windowOpensAtDesignedOuterSize_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QRect>("designed");
+    QTest::newRow("task choice") << "Form1" << QRect(209, 126, 1143, 665);
+    QTest::newRow("page") << "Form2" << QRect(192, 124, 1160, 667);
+    QTest::newRow("workspace") << "Form5" << QRect(192, 124, 1160, 667);
+}
+
+void TaskbarTest::windowOpensAtDesignedOuterSize()
+{
+    QFETCH(QString, window);
+    QFETCH(QRect, designed);
+    showTaskChoice();
+    TForm *form = formNamed(window);
+    QVERIFY(form != nullptr);
+    form->Show();
+    // Windows draws the frame around the client: the outer size, frame included, is the designed one.
+    QTRY_COMPARE(outerOf(form).size(), designed.size());
 }
 
 void TaskbarTest::programHasOneButton_data()
