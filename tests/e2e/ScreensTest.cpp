@@ -158,9 +158,10 @@ void ScreensTest::everyWindowIsPaintedToItsEdges()
 
     // Back to the task choice, whose "Выход" ends the program.
     desktop.click(desktop.mappedWindow(pid, QStringLiteral("Form5")), middle("Form5", "btn3"));
-    const QString form1 = desktop.mappedWindow(pid, QStringLiteral("Form1"));
-    QVERIFY(Desktop::waitFor([&] { return desktop.activeWindow() == form1; }));
-    desktop.click(form1, middle("Form1", "btn1"));
+    // Under Wine the window manager's active window is not always the one Wine brought in front: a pause, not
+    // a wait for the active window, lets the task choice come up before its "Выход" is clicked.
+    QTest::qWait(1000);
+    desktop.click(desktop.mappedWindow(pid, QStringLiteral("Form1")), middle("Form1", "btn1"));
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitCode(), 0);
 }
