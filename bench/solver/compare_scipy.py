@@ -9,6 +9,9 @@ linear_sum_assignment and, where pairs are forbidden, its sparse min_weight_full
 each timed on its own call only. Times are process CPU time, the median of several runs on each
 side, so that other work on the machine disturbs both sides as little as possible; the ratio to
 SciPy is taken from our cold figure and the faster of SciPy's two.
+
+With BEFORE set to another build's solver_benchmark, each case is also timed on that build, its
+cold processes interleaved with ours, so that both builds meet the same state of the machine.
 """
 import json
 import os
@@ -117,6 +120,7 @@ def run_ours(benchmark, name, temperature, aggregate):
 def main():
     benchmark = sys.argv[1]
     cold_runs = int(os.environ.get("COLD_RUNS", "5"))
+    before = os.environ.get("BEFORE", "")
     listing = subprocess.run([benchmark, "--benchmark_list_tests=true"], check=True,
                              capture_output=True, text=True).stdout
     names = [line[len("cold/"):].split("/iterations")[0] for line in listing.split("\n") if line.startswith("cold/")]
@@ -124,14 +128,21 @@ def main():
     header = "{:<20} {:>9} {:>8} {:>8} {:>6} {:>9} {:>9} {:>7} {:>6} {:>3}  {:>13} {:>13}".format(
         "case", "n", "cold ms", "warm ms", "c/w", "scipy ms", "sparse ms", "c/scipy", "target", "ok",
         "our objective", "scipy obj.")
+    if before:
+        header += " {:>12} {:>12}".format("before cold", "before warm")
     print("Process CPU time of one solve, median of runs; cold: a fresh Solver in a fresh process each run.")
     print("load average before: " + " ".join("{:.2f}".format(x) for x in os.getloadavg()))
     print(header)
     print("-" * len(header))
     wrong, met = 0, 0
     for name in names:
-        colds = [run_ours(benchmark, name, "cold", "") for _ in range(cold_runs)]
+        colds, before_colds = [], []
+        for _ in range(cold_runs):
+            colds.append(run_ours(benchmark, name, "cold", ""))
+            if before:
+                before_colds.append(run_ours(before, name, "cold", ""))
         warm = run_ours(benchmark, name, "warm", "median")
+        before_warm = run_ours(before, name, "warm", "median") if before else None
         ours = colds[0]
         case = {key: ours[key] for key in ("rows", "cols", "low", "high", "percent", "offsets", "seed")}
         ours_objective = int(ours["objective"]) if ours["feasible"] else None
@@ -148,13 +159,17 @@ def main():
         met += ok
         same = ours_objective == scipy_objective == sparse_objective and all(
             c["objective"] == ours["objective"] and c["feasible"] == ours["feasible"] for c in colds + [warm])
+        if before_warm is not None:
+            same = same and all(c["objective"] == ours["objective"] for c in before_colds + [before_warm])
         wrong += not same
         label, size = name.rsplit("/", 1)
-        print("{:<20} {:>9} {:>8.2f} {:>8.2f} {:>6.2f} {:>9.2f} {:>9} {:>7.3f} {:>6.2f} {:>3}  {:>13} {:>13}{}".format(
+        print("{:<20} {:>9} {:>8.2f} {:>8.2f} {:>6.2f} {:>9.2f} {:>9} {:>7.3f} {:>6.2f} {:>3}  {:>13} {:>13}{}{}".format(
             label, size, cold_ms, warm_ms, cold_ms / warm_ms, scipy_ms,
             "-" if sparse_ms is None else "{:.2f}".format(sparse_ms), ratio, ours["target"], "yes" if ok else "no",
             "infeasible" if ours_objective is None else ours_objective,
             "infeasible" if scipy_objective is None else scipy_objective,
+            "" if before_warm is None else " {:>12.2f} {:>12.2f}".format(
+                median([c["cpu_time"] for c in before_colds]), before_warm["cpu_time"]),
             "" if same else "  OBJECTIVES DIFFER"), flush=True)
     print("load average after: " + " ".join("{:.2f}".format(x) for x in os.getloadavg()))
     print("{} of {} speed targets met; objectives {}.".format(
