@@ -73,6 +73,11 @@ QMargins NativeDesktop::FrameMargins(const QWidget *window) const
     return window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
 }
 
+void NativeDesktop::PlaceFrame(QWidget *window, QPoint outerTopLeft)
+{
+    window->move(outerTopLeft);
+}
+
 void NativeDesktop::SetOwnEntry(QWidget *, bool) { }
 
 void NativeDesktop::ShowMinimizedEntry()

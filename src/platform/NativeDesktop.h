@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -47,6 +48,8 @@ public:
     virtual bool WindowShown(QWidget *window);
     // The frame the desktop drew around a framed window: the outer rectangle less the client area.
     virtual QMargins FrameMargins(const QWidget *window) const;
+    // Puts a framed window's outer top-left corner where the desktop draws it at that point.
+    virtual void PlaceFrame(QWidget *window, QPoint outerTopLeft);
     // A window other than the main one was minimized or restored on its own: while minimized it has an
     // entry of its own, so that it can be brought back.
     virtual void SetOwnEntry(QWidget *window, bool ownEntry);

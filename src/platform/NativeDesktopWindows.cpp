@@ -13,11 +13,36 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <dwmapi.h>
+
 namespace {
 
 HWND handleOf(QWidget *window)
 {
     return reinterpret_cast<HWND>(window->winId());
+}
+
+// The frame as the user sees it: Windows 10 and later count invisible resize borders into the window's
+// rectangle, which the desktop window manager leaves out of its frame bounds.
+bool visibleFrame(HWND handle, RECT *frame)
+{
+    return SUCCEEDED(DwmGetWindowAttribute(handle, DWMWA_EXTENDED_FRAME_BOUNDS, frame, sizeof *frame))
+        || GetWindowRect(handle, frame);
+}
+
+void moveFrameTo(QWidget *window, QPoint outerTopLeft)
+{
+    const HWND handle = handleOf(window);
+    RECT outer{};
+    RECT placed{};
+    if (!visibleFrame(handle, &outer) || !GetWindowRect(handle, &placed))
+        return;
+    const qreal scale = window->devicePixelRatioF();
+    const int dx = qRound(outerTopLeft.x() * scale) - outer.left;
+    const int dy = qRound(outerTopLeft.y() * scale) - outer.top;
+    if (dx != 0 || dy != 0)
+        SetWindowPos(handle, nullptr, placed.left + dx, placed.top + dy, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The main window's minimize button minimizes the program. Qt hands a sent WM_SYSCOMMAND to the window's own
@@ -119,7 +144,7 @@ public:
         const auto handle = reinterpret_cast<HWND>(window->internalWinId());
         RECT outer{};
         RECT client{};
-        if (!handle || !GetWindowRect(handle, &outer) || !GetClientRect(handle, &client))
+        if (!handle || !visibleFrame(handle, &outer) || !GetClientRect(handle, &client))
             return NativeDesktop::FrameMargins(window);
         POINT origin{0, 0};
         ClientToScreen(handle, &origin);
@@ -128,6 +153,18 @@ public:
         const auto logical = [scale](LONG pixels) { return qRound(pixels / scale); };
         return {logical(origin.x - outer.left), logical(origin.y - outer.top),
                 logical(outer.right - (origin.x + client.right)), logical(outer.bottom - (origin.y + client.bottom))};
+    }
+
+    // Qt takes Windows 10's invisible resize borders off the place it is given, as wide as the style's sizing
+    // frame, whether the desktop draws them or not (Wine does not): the window is moved by what is left over
+    // between the frame the desktop shows and the place asked for. Again once the window is up, as Qt sets
+    // its own place once more at the end of showing it.
+    void PlaceFrame(QWidget *window, QPoint outerTopLeft) override
+    {
+        window->move(outerTopLeft);
+        moveFrameTo(window, outerTopLeft);
+        QMetaObject::invokeMethod(
+            window, [window, outerTopLeft] { moveFrameTo(window, outerTopLeft); }, Qt::QueuedConnection);
     }
 
     // Owned windows get a button of their own only by asking for it; the task bar reads the style when a

@@ -254,5 +254,5 @@ void TForm::fitToFrame()
     m_frame = frame;
     knownFrame = frame;
     resize(m_designSize.width() - frame.left() - frame.right(), m_designSize.height() - frame.top() - frame.bottom());
-    move(m_designPlace);
+    Application->Desktop().PlaceFrame(this, m_designPlace);
 }

@@ -81,6 +81,9 @@ void TRadioGroup::SetItems(const QStringList &items)
         });
         m_items.push_back(item);
     }
+    // Until an item is selected the first one is the tab stop, so the keyboard can reach the group.
+    if (!m_items.empty())
+        m_items.front()->setFocusPolicy(Qt::StrongFocus);
     layOutItems();
 }
 

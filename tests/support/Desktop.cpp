@@ -47,7 +47,8 @@ Desktop::~Desktop()
 QString Desktop::start()
 {
     const QStringList tools = {QStringLiteral("Xvfb"),     QStringLiteral("openbox"), QStringLiteral("xdotool"),
-                               QStringLiteral("xwininfo"), QStringLiteral("xprop"),   QStringLiteral("import")};
+                               QStringLiteral("xwininfo"), QStringLiteral("xprop"),   QStringLiteral("import"),
+                               QStringLiteral("xclip")};
     for (const QString &tool : tools) {
         if (QStandardPaths::findExecutable(tool).isEmpty())
             return QStringLiteral("%1 is not installed (scripts/install-deps installs it)").arg(tool);
@@ -273,6 +274,28 @@ void Desktop::key(const QString &keys) const
 void Desktop::type(const QString &text) const
 {
     run(QStringLiteral("xdotool"), {QStringLiteral("type"), text});
+}
+
+QString Desktop::clipboardText() const
+{
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.start(QStringLiteral("xclip"),
+                  {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
+    process.waitForFinished(toolMs);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+void Desktop::setClipboardText(const QString &text) const
+{
+    // xclip stays in the background as the clipboard's owner until another program takes it.
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.start(QStringLiteral("xclip"),
+                  {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
+    process.write(text.toUtf8());
+    process.closeWriteChannel();
+    process.waitForFinished(toolMs);
 }
 
 QByteArray Desktop::pixels(const QString &id, const QRect &clientRect) const

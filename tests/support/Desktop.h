@@ -55,6 +55,9 @@ public:
     void toggleMaximized(const QString &id) const;
     void altRightDrag(const QString &id, QPoint clientPoint, QPoint by) const;
     void type(const QString &text) const;
+    // The text on the clipboard (xclip), and a text put there as another program would.
+    QString clipboardText() const;
+    void setClipboardText(const QString &text) const;
 
     // The pixels of a part of a window's client area.
     QByteArray pixels(const QString &id, const QRect &clientRect) const;

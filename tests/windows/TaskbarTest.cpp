@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <dwmapi.h>
+
 namespace {
 
 const QString title = QStringLiteral("assignment");
@@ -30,11 +32,13 @@ void command(HWND window, WPARAM which)
     SendMessageW(window, WM_SYSCOMMAND, which, 0);
 }
 
-// The window's outer rectangle, frame included, as Windows measures it.
+// The window's outer rectangle, frame included, as the user sees it: without the invisible resize borders that
+// Windows 10 and later count into the window's rectangle.
 QRect outerOf(QWidget *window)
 {
     RECT outer{};
-    GetWindowRect(handleOf(window), &outer);
+    if (FAILED(DwmGetWindowAttribute(handleOf(window), DWMWA_EXTENDED_FRAME_BOUNDS, &outer, sizeof outer)))
+        GetWindowRect(handleOf(window), &outer);
     return QRect(QPoint(outer.left, outer.top), QPoint(outer.right - 1, outer.bottom - 1));
 }
 
@@ -139,8 +143,8 @@ void TaskbarTest::windowOpensAtDesignedOuterSize()
     TForm *form = formNamed(window);
     QVERIFY(form != nullptr);
     form->Show();
-    // Windows draws the frame around the client: the outer size, frame included, is the designed one.
-    QTRY_COMPARE(outerOf(form).size(), designed.size());
+    // Windows draws the frame around the client: the outer rectangle, frame included, is the designed one.
+    QTRY_COMPARE(outerOf(form), designed);
 }
 
 void TaskbarTest::programHasOneButton_data()

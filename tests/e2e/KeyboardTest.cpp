@@ -1,0 +1,191 @@
+#include "Desktop.h"
+#include "NeedsDesktop.h"
+#include "TestMain.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+using Matrix = std::vector<std::vector<long long>>;
+
+// The cheapest assignment of min(rows, cols) pairs by trying every one; the matrices here are tiny.
+// forbidden: pairs (row, column) from 0 that no assignment may use.
+long long cheapest(const Matrix &cost, const std::vector<std::pair<int, int>> &forbidden = {})
+{
+    const int rows = int(cost.size());
+    const int cols = int(cost.front().size());
+    const bool tall = rows > cols;
+    const int people = tall ? cols : rows;
+    std::vector<int> places(std::size_t(tall ? rows : cols));
+    std::iota(places.begin(), places.end(), 0);
+    long long best = -1;
+    do {
+        long long sum = 0;
+        bool allowed = true;
+        for (int i = 0; i < people && allowed; ++i) {
+            const int r = tall ? places[std::size_t(i)] : i;
+            const int c = tall ? i : places[std::size_t(i)];
+            allowed = std::find(forbidden.begin(), forbidden.end(), std::pair{r, c}) == forbidden.end();
+            sum += cost[std::size_t(r)][std::size_t(c)];
+        }
+        if (allowed && (best < 0 || sum < best))
+            best = sum;
+    } while (std::next_permutation(places.begin(), places.end()));
+    return best;
+}
+
+// The data cells of a whole grid as its copy puts them on the clipboard: tab-separated lines, row 0 and
+// column 0 the numbers.
+Matrix dataCells(const QString &copied)
+{
+    Matrix cells;
+    const QStringList lines = copied.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
+    for (qsizetype r = 1; r < lines.size(); ++r) {
+        const QStringList fields = lines[r].split(QLatin1Char('\t'));
+        std::vector<long long> row;
+        for (qsizetype c = 1; c < fields.size(); ++c)
+            row.push_back(fields[c].toLongLong());
+        cells.push_back(row);
+    }
+    return cells;
+}
+
+} // namespace
+
+// The whole program by keys alone: no pointer event reaches it. The keys go through the X server to the
+// window that has the keyboard, as a user's do; what counts is the window in front and the texts copied.
+class KeyboardTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void threeProblemsFromTaskChoiceToObjectiveAndBack();
+
+private:
+    // Presses the keys, one xdotool key list, and waits until the named window is in front.
+    bool keysBring(const QString &keys, const QString &window);
+    // The text the keys put on the clipboard; empty when they put none within the wait.
+    QString copied(const QString &keys);
+    void press(const QString &keys) const;
+
+    std::unique_ptr<Desktop> m_desktop;
+    QProcess m_program;
+};
+
+void KeyboardTest::initTestCase()
+{
+    m_desktop = std::make_unique<Desktop>(QStringLiteral(SHOT_FOLDER));
+    ASSIGNMENT_NEEDS_DESKTOP(m_desktop->start());
+}
+
+void KeyboardTest::cleanup()
+{
+    if (QTest::currentTestFailed())
+        m_desktop->screenshot(QStringLiteral("%1-failed").arg(QString::fromLatin1(QTest::currentTestFunction())));
+    if (m_program.state() != QProcess::NotRunning) {
+        m_program.kill();
+        m_program.waitForFinished(10000);
+    }
+}
+
+void KeyboardTest::press(const QString &keys) const
+{
+    for (const QString &key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        m_desktop->key(key);
+}
+
+bool KeyboardTest::keysBring(const QString &keys, const QString &window)
+{
+    press(keys);
+    const bool inFront = Desktop::waitFor([&] {
+        const QString id = m_desktop->mappedWindow(m_program.processId(), window);
+        return !id.isEmpty() && m_desktop->inFront(m_program.processId(), id);
+    });
+    if (inFront)
+        m_desktop->screenshot(window);
+    return inFront;
+}
+
+QString KeyboardTest::copied(const QString &keys)
+{
+    m_desktop->setClipboardText(QString());
+    press(keys);
+    QString text;
+    Desktop::waitFor([&] { return !(text = m_desktop->clipboardText()).isEmpty(); }, 5000);
+    return text;
+}
+
+void KeyboardTest::threeProblemsFromTaskChoiceToObjectiveAndBack()
+{
+    m_program.setProcessEnvironment(m_desktop->environment());
+    m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_program.start(QStringLiteral(PROGRAM_FILE), {});
+    QVERIFY2(m_program.waitForStarted(10000), qPrintable(m_program.errorString()));
+    QVERIFY(Desktop::waitFor(
+        [&] { return !m_desktop->mappedWindow(m_program.processId(), QStringLiteral("Form8")).isEmpty(); }));
+
+    // Any key ends the splash; the task choice's first item has the keyboard, none selected yet.
+    QVERIFY(keysBring(QStringLiteral("space"), QStringLiteral("Form1")));
+    QVERIFY(keysBring(QStringLiteral("space"), QStringLiteral("Form2")));
+    // "Назад" is the page's cancel button.
+    QVERIFY(keysBring(QStringLiteral("Escape"), QStringLiteral("Form1")));
+
+    // The open problem: the next item by its arrow, "Далее" after the two text boxes.
+    QVERIFY(keysBring(QStringLiteral("Down"), QStringLiteral("Form3")));
+    QVERIFY(keysBring(QStringLiteral("Tab Tab Return"), QStringLiteral("Form6")));
+    // Two candidates, three places; "Заполнить" is last in the window's order, before the first size edit.
+    press(QStringLiteral("ctrl+a 2 Tab ctrl+a 3 shift+Tab shift+Tab space"));
+    const Matrix open = dataCells(copied(QStringLiteral("Tab Tab Tab ctrl+a ctrl+c")));
+    QCOMPARE(open.size(), std::size_t(2));
+    QCOMPARE(open.front().size(), std::size_t(3));
+    const QString openObjective = copied(QStringLiteral("Tab Tab space Tab Tab Tab ctrl+a ctrl+c"));
+    QCOMPARE(openObjective.toLongLong(), cheapest(open));
+    QVERIFY(keysBring(QStringLiteral("shift+Tab Return"), QStringLiteral("Form1")));
+
+    // With prohibitions: the first pair is prohibited by Space in the prohibitions grid.
+    QVERIFY(keysBring(QStringLiteral("Down"), QStringLiteral("Form4")));
+    QVERIFY(keysBring(QStringLiteral("Tab Tab Return"), QStringLiteral("Form7")));
+    press(QStringLiteral("ctrl+a 3 shift+Tab ctrl+a 3 shift+Tab space"));
+    const Matrix prohibited = dataCells(copied(QStringLiteral("Tab Tab Tab ctrl+a ctrl+c")));
+    QCOMPARE(prohibited.size(), std::size_t(3));
+    press(QStringLiteral("Tab Right Down space"));
+    const QString prohibitedObjective = copied(QStringLiteral("Tab Tab space Tab Tab Tab ctrl+a ctrl+c"));
+    QCOMPARE(prohibitedObjective.toLongLong(), cheapest(prohibited, {{0, 0}}));
+    // The assignment leaves the prohibited pair out.
+    QCOMPARE(copied(QStringLiteral("shift+Tab shift+Tab shift+Tab shift+Tab Right Down ctrl+c")).trimmed(),
+             QStringLiteral("0"));
+    QVERIFY(keysBring(QStringLiteral("Tab Tab Tab Return"), QStringLiteral("Form1")));
+
+    // The classical problem, its costs typed into the cells: the items wrap round to the first.
+    QVERIFY(keysBring(QStringLiteral("Down"), QStringLiteral("Form2")));
+    QVERIFY(keysBring(QStringLiteral("Tab Tab Return"), QStringLiteral("Form5")));
+    press(QStringLiteral("ctrl+a 3 Tab Right Down"));
+    const Matrix typed = {{4, 1, 3}, {2, 0, 5}, {3, 2, 2}};
+    for (const std::vector<long long> &row : typed) {
+        for (const long long cost : row)
+            press(QStringLiteral("%1 Return Right").arg(cost));
+        // At the last column Right stays there.
+        press(QStringLiteral("Down Left Left"));
+    }
+    QCOMPARE(dataCells(copied(QStringLiteral("ctrl+a ctrl+c"))), typed);
+    const QString classicalObjective = copied(QStringLiteral("Tab Tab space Tab Tab Tab ctrl+a ctrl+c"));
+    QCOMPARE(classicalObjective.toLongLong(), cheapest(typed));
+    QCOMPARE(classicalObjective, QStringLiteral("5"));
+    QVERIFY(keysBring(QStringLiteral("shift+Tab Return"), QStringLiteral("Form1")));
+
+    // Alt+F4 on the task choice ends the program.
+    press(QStringLiteral("alt+F4"));
+    QVERIFY(m_program.waitForFinished(15000));
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 0);
+}
+
+ASSIGNMENT_TEST_MAIN(KeyboardTest)
+#include "KeyboardTest.moc"
