@@ -124,7 +124,35 @@ void TBitBtn::keyPressEvent(QKeyEvent *event)
     }
     if (isPlainEscape(event) && pressCancelButton())
         return;
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            focusNeighbour(true);
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            focusNeighbour(false);
+            return;
+        default:
+            break;
+        }
+    }
     QPushButton::keyPressEvent(event);
+}
+
+void TBitBtn::focusNeighbour(bool forward)
+{
+    // The arrow keys go to the next control that takes the focus, tab stop or not: from "Выход" they reach the
+    // task choice's items before one is selected, when Tab does not.
+    QWidget *next = this;
+    do {
+        next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+    } while (next != this
+             && (next->window() != window() || next->focusPolicy() == Qt::NoFocus || !next->isVisibleTo(window())
+                 || !next->isEnabled()));
+    if (next != this)
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 bool TBitBtn::pressCancelButton()

@@ -8,7 +8,8 @@
 enum TButtonLayout { blGlyphLeft, blGlyphRight };
 
 // A push button with a caption and an optional glyph beside it, centred together.
-// Enter or Space on the focused button presses it; Esc presses the window's cancel button.
+// Enter or Space on the focused button presses it; Esc presses the window's cancel button; the arrow keys move
+// the focus to the next or previous control that takes it.
 class TBitBtn final : public QPushButton
 {
     Q_OBJECT
@@ -34,6 +35,7 @@ private:
     QRect captionRect() const;
     QPixmap glyphPicture() const;
     bool pressCancelButton();
+    void focusNeighbour(bool forward);
 
     QPixmap m_glyph;
     QPixmap m_disabledGlyph;

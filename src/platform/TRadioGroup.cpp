@@ -2,6 +2,7 @@
 
 #include "platform/TApplication.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QRadioButton>
 
@@ -26,6 +27,15 @@ public:
 
 protected:
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QRadioButton::focusInEvent(event);
+        // A radio item that the keyboard moves to is selected, as Windows' own radio buttons are.
+        const bool byKeyboard = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+        if (byKeyboard && !isChecked())
+            m_step(0);
+    }
 
     void keyPressEvent(QKeyEvent *event) override
     {
@@ -81,9 +91,6 @@ void TRadioGroup::SetItems(const QStringList &items)
         });
         m_items.push_back(item);
     }
-    // Until an item is selected the first one is the tab stop, so the keyboard can reach the group.
-    if (!m_items.empty())
-        m_items.front()->setFocusPolicy(Qt::StrongFocus);
     layOutItems();
 }
 

@@ -35,6 +35,8 @@ private slots:
     void spaceOnSelectedItemFiresNothing();
     void firstFocusIsOnExitButton();
     void onlySelectedItemIsTabStop();
+    void arrowOnExitButtonReachesItemsBeforeAnyIsSelected_data();
+    void arrowOnExitButtonReachesItemsBeforeAnyIsSelected();
     void exitButtonEndsProgram_data();
     void exitButtonEndsProgram();
 
@@ -197,6 +199,29 @@ void TaskChoiceTest::onlySelectedItemIsTabStop()
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form1->rg1->Item(1)));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form1->btn1));
+}
+
+void TaskChoiceTest::arrowOnExitButtonReachesItemsBeforeAnyIsSelected_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("down") << int(Qt::Key_Down) << 0 << "Form2";
+    QTest::newRow("right") << int(Qt::Key_Right) << 0 << "Form2";
+    QTest::newRow("up") << int(Qt::Key_Up) << 2 << "Form4";
+    QTest::newRow("left") << int(Qt::Key_Left) << 2 << "Form4";
+}
+
+void TaskChoiceTest::arrowOnExitButtonReachesItemsBeforeAnyIsSelected()
+{
+    QFETCH(int, key);
+    QFETCH(int, item);
+    QFETCH(QString, page);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form1->btn1));
+    QTest::keyClick(Form1->btn1, Qt::Key(key));
+    QCOMPARE(Form1->rg1->ItemIndex(), item);
+    QCOMPARE(m_shown, QStringList{page});
+    QVERIFY(Form1->rg1->Item(item)->isChecked());
 }
 
 void TaskChoiceTest::exitButtonEndsProgram_data()

@@ -131,9 +131,10 @@ void KeyboardTest::threeProblemsFromTaskChoiceToObjectiveAndBack()
     QVERIFY(Desktop::waitFor(
         [&] { return !m_desktop->mappedWindow(m_program.processId(), QStringLiteral("Form8")).isEmpty(); }));
 
-    // Any key ends the splash; the task choice's first item has the keyboard, none selected yet.
+    // Any key ends the splash. "Выход" has the keyboard and no item is selected, so Tab reaches no item; an
+    // arrow key moves on to the first item, which selects it.
     QVERIFY(keysBring(QStringLiteral("space"), QStringLiteral("Form1")));
-    QVERIFY(keysBring(QStringLiteral("space"), QStringLiteral("Form2")));
+    QVERIFY(keysBring(QStringLiteral("Down"), QStringLiteral("Form2")));
     // "Назад" is the page's cancel button.
     QVERIFY(keysBring(QStringLiteral("Escape"), QStringLiteral("Form1")));
 
