@@ -111,30 +111,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const CellBlockLimits limits{data[0] % 9, data[1] % 9, data[2] % 17};
     const QString text = textOf(data[3], data + 4, size - 4);
-    const std::string shown = describe(text);
 
     const CellBlockLimits noLimits{INT_MAX, INT_MAX, INT_MAX};
     const Read whole = read(text, noLimits);
-    FUZZ_CHECK(whole.inOrder, shown);
-    FUZZ_CHECK(whole.size.Rows == whole.rows.size() && whole.size.Columns == widest(whole.rows), shown);
-    FUZZ_CHECK(whole.rows.isEmpty() == text.isEmpty(), shown);
+    FUZZ_CHECK(whole.inOrder, describe(text));
+    FUZZ_CHECK(whole.size.Rows == whole.rows.size() && whole.size.Columns == widest(whole.rows), describe(text));
+    FUZZ_CHECK(whole.rows.isEmpty() == text.isEmpty(), describe(text));
 
     const Read cut = read(text, limits);
-    FUZZ_CHECK(cut.inOrder && cut.withinLimits, shown);
-    FUZZ_CHECK(cut.size.Rows == cut.rows.size() && cut.size.Columns == widest(cut.rows), shown);
+    FUZZ_CHECK(cut.inOrder && cut.withinLimits, describe(text));
+    FUZZ_CHECK(cut.size.Rows == cut.rows.size() && cut.size.Columns == widest(cut.rows), describe(text));
     const qsizetype rows = limits.Columns > 0 ? std::min(whole.rows.size(), qsizetype(limits.Rows)) : 0;
-    FUZZ_CHECK(cut.rows.size() == rows, shown + " rows " + std::to_string(cut.rows.size()));
+    FUZZ_CHECK(cut.rows.size() == rows, describe(text) + " rows " + std::to_string(cut.rows.size()));
     for (qsizetype r = 0; r < rows; ++r) {
         const QStringList &full = whole.rows[r];
-        FUZZ_CHECK(cut.rows[r].size() == std::min(full.size(), qsizetype(limits.Columns)), shown);
+        FUZZ_CHECK(cut.rows[r].size() == std::min(full.size(), qsizetype(limits.Columns)), describe(text));
         for (qsizetype c = 0; c < cut.rows[r].size(); ++c)
             FUZZ_CHECK(cut.rows[r][c] == full[c].left(limits.FieldLength),
-                       shown + " field " + describe(cut.rows[r][c]));
+                       describe(text) + " field " + describe(cut.rows[r][c]));
     }
 
     const QString written = write(whole.rows);
     const Read back = read(written, noLimits);
-    FUZZ_CHECK(back.inOrder && back.rows == whole.rows, shown + " written as " + describe(written));
+    FUZZ_CHECK(back.inOrder && back.rows == whole.rows, describe(text) + " written as " + describe(written));
     FUZZ_CHECK(write(back.rows) == written, describe(written));
     return 0;
 }
