@@ -5,8 +5,10 @@
 #include "platform/TStringGrid.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QIdentityProxyModel>
+#include <QItemSelectionModel>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSet>
@@ -20,6 +22,7 @@
 namespace {
 
 constexpr int gridSize = 1000;
+constexpr int pastedSize = 500;
 
 long long residentBytes()
 {
@@ -213,6 +216,106 @@ void BM_PaintScrolled(benchmark::State &state)
     grid->setModel(grid->Model());
 }
 BENCHMARK(BM_PaintScrolled)->Unit(benchmark::kMillisecond);
+
+// A square block of costs as a spreadsheet copies it; blocks of different seeds differ in every cell.
+QString costBlock(int size, int seed)
+{
+    QString text;
+    for (int r = 0; r < size; ++r) {
+        for (int c = 0; c < size; ++c) {
+            text += QString::number((seed * 1000 + r * 31 + c * 17) % 9973);
+            text += QLatin1Char(c + 1 < size ? '\t' : '\n');
+        }
+    }
+    return text;
+}
+
+// The classical workspace's grid: typing and pasting hide the optimum shown, which costs next to nothing
+// once it is hidden.
+std::unique_ptr<TStringGrid> editingGrid(bool announced, long long &announcements)
+{
+    auto grid = shownGrid(false);
+    grid->SetOptions(goEditing);
+    if (announced)
+        grid->OnSetEditText = [&announcements](TObject *, int, int, const QString &) { ++announcements; };
+    grid->setCurrentIndex(grid->model()->index(1, 1));
+    return grid;
+}
+
+// A 500 x 500 block pasted at (1, 1), each time over the other block, so that every cell changes.
+// Argument: whether OnSetEditText is bound, as on the classical workspace.
+void BM_PasteBlock(benchmark::State &state)
+{
+    long long announcements = 0;
+    auto grid = editingGrid(state.range(0) != 0, announcements);
+    const QString blocks[] = {costBlock(pastedSize, 1), costBlock(pastedSize, 2)};
+    int next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QGuiApplication::clipboard()->setText(blocks[next]);
+        next = 1 - next;
+        state.ResumeTiming();
+        grid->PasteFromClipboard();
+        deliverChanges();
+    }
+    state.counters["cells"] = double(pastedSize) * pastedSize;
+    state.counters["announced/paste"] = benchmark::Counter(double(announcements), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PasteBlock)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The first paste into a new, empty grid: every cell is a new entry of the store.
+void BM_PasteBlockCold(benchmark::State &state)
+{
+    const QString block = costBlock(pastedSize, 1);
+    QGuiApplication::clipboard()->setText(block);
+    for (auto _ : state) {
+        state.PauseTiming();
+        long long announcements = 0;
+        auto grid = editingGrid(true, announcements);
+        state.ResumeTiming();
+        grid->PasteFromClipboard();
+        deliverChanges();
+        state.PauseTiming();
+        grid.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PasteBlockCold)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The filled grid's 1000 x 1000 data cells selected and copied; cold is the first copy of a new grid.
+void copyRange(benchmark::State &state, bool cold)
+{
+    std::unique_ptr<TStringGrid> grid;
+    const auto select = [&] {
+        grid = shownGrid(true);
+        QAbstractItemModel *model = grid->model();
+        grid->selectionModel()->select(QItemSelection(model->index(1, 1), model->index(gridSize, gridSize)),
+                                       QItemSelectionModel::ClearAndSelect);
+    };
+    if (!cold)
+        select();
+    for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            select();
+            state.ResumeTiming();
+        }
+        grid->CopyToClipboard();
+    }
+    state.counters["characters"] = double(QGuiApplication::clipboard()->text().size());
+}
+
+void BM_CopyRange(benchmark::State &state)
+{
+    copyRange(state, false);
+}
+BENCHMARK(BM_CopyRange)->Unit(benchmark::kMillisecond);
+
+void BM_CopyRangeCold(benchmark::State &state)
+{
+    copyRange(state, true);
+}
+BENCHMARK(BM_CopyRangeCold)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

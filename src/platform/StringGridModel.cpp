@@ -225,6 +225,16 @@ qsizetype StringGridModel::storedCount() const
     return m_storedCount;
 }
 
+void StringGridModel::forEachText(int row, int first, int last,
+                                  const std::function<void(int column, const QString &text)> &visit) const
+{
+    const Row *stored = findRow(row);
+    if (!stored)
+        return;
+    for (auto it = cellPosition(stored->cells, first); it != stored->cells.end() && it->first <= last; ++it)
+        visit(it->first, it->second);
+}
+
 void StringGridModel::setColor(int column, int row, const QColor &color)
 {
     if (column < 0 || row < 0)

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
     void setText(int column, int row, QString text);
     void clearRow(int row);
     qsizetype storedCount() const;
+    // Calls visit with each stored text of the row in columns first .. last, by ascending column.
+    void forEachText(int row, int first, int last,
+                     const std::function<void(int column, const QString &text)> &visit) const;
 
     // A cell's own background; the invalid colour gives it the grid's again.
     void setColor(int column, int row, const QColor &color);

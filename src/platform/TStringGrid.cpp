@@ -1,18 +1,25 @@
 #include "platform/TStringGrid.h"
 
+#include "platform/CellBlock.h"
 #include "platform/StringGridModel.h"
 #include "platform/TApplication.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int defaultColWidth = 64;
 constexpr int defaultRowHeight = 24;
+// A pasted field is cut where the cell editor cuts what it takes (QLineEdit's own limit), so that no cell
+// holds more than typing could put there.
+constexpr int maxPastedLength = 32767;
 
 void setFixedSections(QHeaderView *header, int size)
 {
@@ -27,6 +34,18 @@ void setFixedSections(QHeaderView *header, int size)
 bool typesIntoCell(const QKeyEvent *event)
 {
     return event->key() == Qt::Key_Backspace || TypedCharacter(event).isPrint();
+}
+
+bool isCopyKey(const QKeyEvent *event)
+{
+    return event->matches(QKeySequence::Copy)
+        || (event->key() == Qt::Key_Insert && event->modifiers() == Qt::ControlModifier);
+}
+
+bool isPasteKey(const QKeyEvent *event)
+{
+    return event->matches(QKeySequence::Paste)
+        || (event->key() == Qt::Key_Insert && event->modifiers() == Qt::ShiftModifier);
 }
 
 } // namespace
@@ -55,12 +74,7 @@ TStringGrid::TStringGrid(QWidget *parent)
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     SetOptions(0);
     setCurrentIndex(m_model->index(0, 0));
-    connect(m_model, &StringGridModel::textEdited, this, [this](int col, int row) {
-        if (OnSetEditText) {
-            const QString value = Cells(col, row);
-            Application->Dispatch([&] { OnSetEditText(this, col, row, value); });
-        }
-    });
+    connect(m_model, &StringGridModel::textEdited, this, &TStringGrid::fireSetEditText);
 }
 
 TStringGrid::~TStringGrid() = default;
@@ -160,6 +174,70 @@ StringGridModel *TStringGrid::Model() const
     return m_model;
 }
 
+void TStringGrid::fireSetEditText(int col, int row)
+{
+    if (!OnSetEditText)
+        return;
+    const QString value = Cells(col, row);
+    Application->Dispatch([&] { OnSetEditText(this, col, row, value); });
+}
+
+QRect TStringGrid::copiedRange() const
+{
+    QRect range;
+    for (const QItemSelectionRange &part : selectionModel()->selection())
+        range |= QRect(QPoint(part.left(), part.top()), QPoint(part.right(), part.bottom()));
+    if (range.isEmpty() && currentIndex().isValid())
+        range = QRect(Col(), Row(), 1, 1);
+    return range.intersected(QRect(0, 0, ColCount(), RowCount()));
+}
+
+void TStringGrid::CopyToClipboard()
+{
+    const QRect range = copiedRange();
+    if (range.isEmpty())
+        return;
+    CellBlockWriter block;
+    for (int row = range.top(); row <= range.bottom(); ++row) {
+        // Only the stored texts are visited; the cells between them are empty fields.
+        int next = range.left();
+        m_model->forEachText(row, range.left(), range.right(), [&](int col, const QString &text) {
+            for (; next < col; ++next)
+                block.AddField({});
+            block.AddField(text);
+            ++next;
+        });
+        for (; next <= range.right(); ++next)
+            block.AddField({});
+        block.EndRow();
+    }
+    QGuiApplication::clipboard()->setText(block.Text());
+}
+
+void TStringGrid::PasteFromClipboard()
+{
+    if ((m_options & goEditing) == 0 || EditorMode())
+        return;
+    const QString text = QGuiApplication::clipboard()->text();
+    const bool onDataCell = Col() >= 1 && Row() >= 1;
+    const int firstCol = onDataCell ? Col() : 1;
+    const int firstRow = onDataCell ? Row() : 1;
+    std::vector<QPoint> changed;
+    ReadCellBlock(text, {RowCount() - firstRow, ColCount() - firstCol, maxPastedLength},
+                  [&](int row, int column, QStringView field) {
+                      const int col = firstCol + column;
+                      const int cellRow = firstRow + row;
+                      if (field == QStringView(m_model->text(col, cellRow)))
+                          return;
+                      m_model->setText(col, cellRow, field.toString());
+                      if (OnSetEditText)
+                          changed.emplace_back(col, cellRow);
+                  });
+    // As after typing, each changed cell is announced, once the whole block stands in the grid.
+    for (const QPoint &cell : changed)
+        fireSetEditText(cell.x(), cell.y());
+}
+
 void TStringGrid::keyPressEvent(QKeyEvent *event)
 {
     QChar key = TypedCharacter(event);
@@ -172,6 +250,16 @@ void TStringGrid::keyPressEvent(QKeyEvent *event)
             event->accept();
             return;
         }
+    }
+    if (isCopyKey(event)) {
+        CopyToClipboard();
+        event->accept();
+        return;
+    }
+    if (isPasteKey(event)) {
+        PasteFromClipboard();
+        event->accept();
+        return;
     }
     const bool editing = (m_options & goEditing) != 0 && state() != QAbstractItemView::EditingState;
     if (editing && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {

@@ -56,6 +56,14 @@ public:
     // Whether a cell's editor is open.
     bool EditorMode() const;
 
+    // Puts the selected range, or the current cell alone, on the clipboard as text: tabs between its cells,
+    // a line end after each row, the numbers of row 0 and column 0 where the range covers them.
+    void CopyToClipboard();
+    // On a grid with goEditing and no editor open, writes the block of text on the clipboard into the data
+    // cells from the current cell right and down (from the first data cell when the current cell is a number
+    // cell), as far as the counts go, each field as its text; OnSetEditText fires for every cell it changed.
+    void PasteFromClipboard();
+
     // The model that shows the cell store.
     StringGridModel *Model() const;
 
@@ -73,6 +81,9 @@ protected:
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    void fireSetEditText(int col, int row);
+    QRect copiedRange() const;
+
     StringGridModel *m_model;
     int m_options = 0;
 };

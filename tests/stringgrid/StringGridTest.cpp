@@ -5,8 +5,12 @@
 #include "platform/TStringGrid.h"
 
 #include <QAbstractItemModelTester>
+#include <QBuffer>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
 
@@ -67,6 +71,90 @@ void type(const QString &text)
         QTest::keyClicks(QApplication::focusWidget(), QString(c));
 }
 
+// The line end that spreadsheets and text editors of the system expect between rows.
+#ifdef Q_OS_WIN
+const QString systemLineEnd = QStringLiteral("\r\n");
+#else
+const QString systemLineEnd = QStringLiteral("\n");
+#endif
+
+const QKeySequence ctrlC(Qt::CTRL | Qt::Key_C);
+const QKeySequence ctrlInsert(Qt::CTRL | Qt::Key_Insert);
+const QKeySequence ctrlV(Qt::CTRL | Qt::Key_V);
+const QKeySequence shiftInsert(Qt::SHIFT | Qt::Key_Insert);
+
+// The texts of the cells within the counts, a row per string with the cells joined by "|".
+QStringList shownRows(const TStringGrid *grid)
+{
+    QStringList rows;
+    for (int r = 0; r < grid->RowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid->ColCount(); ++c)
+            cells << grid->Cells(c, r);
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// Writes the rows, cells joined by "|", from (0, 0), and lets the view hear of them as the event loop does
+// before the user acts; a change the view hears of later gives an open editor the cell's text again.
+void setRows(TStringGrid *grid, const QStringList &rows)
+{
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList cells = rows[r].split(QLatin1Char('|'));
+        for (int c = 0; c < cells.size(); ++c)
+            grid->SetCell(c, r, cells[c]);
+    }
+    QCoreApplication::processEvents();
+}
+
+qsizetype nonEmptyCells(const QStringList &rows)
+{
+    qsizetype count = 0;
+    for (const QString &row : rows) {
+        for (const QString &cell : row.split(QLatin1Char('|')))
+            count += cell.isEmpty() ? 0 : 1;
+    }
+    return count;
+}
+
+// A 4 x 4 grid as a matrix grid shows it, every data cell holding ".".
+const QStringList numberedRows{"|1|2|3", "1|.|.|.", "2|.|.|.", "3|.|.|."};
+
+// The data rows framed by the numbers of numberedRows.
+QStringList withNumbers(const QStringList &dataRows)
+{
+    QStringList rows{numberedRows.front()};
+    for (int r = 0; r < dataRows.size(); ++r)
+        rows << QString::number(r + 1) + QLatin1Char('|') + dataRows[r];
+    return rows;
+}
+
+// Puts the formats with their data on the clipboard; no format at all empties it.
+void setClipboard(const QStringList &formats, const QByteArrayList &payloads)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (formats.isEmpty()) {
+        clipboard->clear();
+        return;
+    }
+    auto *mime = new QMimeData;
+    for (qsizetype i = 0; i < formats.size(); ++i)
+        mime->setData(formats[i], payloads[i]);
+    clipboard->setMimeData(mime);
+}
+
+QByteArray pngPicture()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 } // namespace
 
 class StringGridTest final : public QObject
@@ -104,6 +192,17 @@ private slots:
     void gridWithoutEditingRefusesTyping();
     void shiftArrowsSelectARange();
     void shiftClickSelectsARange();
+
+    void copyPutsTheRangeOnTheClipboard_data();
+    void copyPutsTheRangeOnTheClipboard();
+    void pasteWritesTheBlockFromTheCurrentCell_data();
+    void pasteWritesTheBlockFromTheCurrentCell();
+    void changedCellsAreAnnouncedOnceTheBlockStands_data();
+    void changedCellsAreAnnouncedOnceTheBlockStands();
+    void badClipboardChangesNothingOutsideTheBlock_data();
+    void badClipboardChangesNothingOutsideTheBlock();
+    void pasteIntoTheEditorTakesPlainTextOnly_data();
+    void pasteIntoTheEditorTakesPlainTextOnly();
 
 private:
     std::unique_ptr<TApplication> m_application;
@@ -561,6 +660,242 @@ void StringGridTest::shiftClickSelectsARange()
     QCOMPARE(w.grid->selectionModel()->selectedIndexes().size(), 6);
     QCOMPARE(w.grid->currentIndex(), w.grid->model()->index(2, 1));
     QVERIFY(!w.grid->EditorMode());
+}
+
+void StringGridTest::copyPutsTheRangeOnTheClipboard_data()
+{
+    QTest::addColumn<int>("options");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QStringList>("lines");
+
+    // The cells are those of copiedRows.
+    QTest::newRow("range over the numbers and empty cells")
+        << int(goEditing) << QPoint(0, 0) << QPoint(2, 2) << ctrlC << QStringList{"\t1\t2", "1\t5\t", "2\t\t-3"};
+    QTest::newRow("tab and quotes quoted, by Ctrl+Insert on a grid without editing")
+        << 0 << QPoint(1, 1) << QPoint(3, 3) << ctrlInsert
+        << QStringList{"5\t\t\"a\tb\"", "\t-3\t", "8\t\t\"say \"\"hi\"\"\""};
+    QTest::newRow("range chosen from its far corner")
+        << int(goEditing) << QPoint(3, 3) << QPoint(2, 0) << ctrlInsert
+        << QStringList{"2\t3", "\t\"a\tb\"", "-3\t", "\t\"say \"\"hi\"\"\""};
+    QTest::newRow("current cell alone") << int(goEditing) << QPoint(2, 2) << QPoint(2, 2) << ctrlC << QStringList{"-3"};
+    QTest::newRow("current empty cell alone") << 0 << QPoint(2, 1) << QPoint(2, 1) << ctrlC << QStringList{""};
+}
+
+void StringGridTest::copyPutsTheRangeOnTheClipboard()
+{
+    QFETCH(int, options);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QStringList, lines);
+    const QStringList copiedRows{"|1|2|3", "1|5||a\tb", "2||-3|", "3|8||say \"hi\""};
+    GridWindow w(options);
+    QVERIFY(w.showActive());
+    setRows(w.grid, copiedRows);
+    QTest::mouseClick(w.grid->viewport(), Qt::LeftButton, Qt::NoModifier, w.cellCenter(from.x(), from.y()));
+    if (to != from)
+        QTest::mouseClick(w.grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, w.cellCenter(to.x(), to.y()));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+
+    QTest::keySequence(w.grid, keys);
+
+    QCOMPARE(QGuiApplication::clipboard()->text(), lines.join(systemLineEnd) + systemLineEnd);
+    QVERIFY(!w.grid->EditorMode());
+    QCOMPARE(w.editor(), nullptr);
+    QCOMPARE(shownRows(w.grid), copiedRows);
+    QCOMPARE(w.grid->StoredCount(), nonEmptyCells(copiedRows));
+}
+
+void StringGridTest::pasteWritesTheBlockFromTheCurrentCell_data()
+{
+    QTest::addColumn<int>("options");
+    QTest::addColumn<QPoint>("current");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("rows");
+
+    // The grid holds numberedRows before.
+    const int editing = goEditing;
+    const QString block = QStringLiteral("5\t6\n7\t8\n");
+    QTest::newRow("at a data cell") << editing << QPoint(2, 2) << ctrlV << block
+                                    << QStringList{"|1|2|3", "1|.|.|.", "2|.|5|6", "3|.|7|8"};
+    QTest::newRow("at a number of column 0: from the first data cell")
+        << editing << QPoint(0, 2) << shiftInsert << block << QStringList{"|1|2|3", "1|5|6|.", "2|7|8|.", "3|.|.|."};
+    QTest::newRow("at the corner: from the first data cell")
+        << editing << QPoint(0, 0) << ctrlV << "9" << QStringList{"|1|2|3", "1|9|.|.", "2|.|.|.", "3|.|.|."};
+    QTest::newRow("cut at the counts") << editing << QPoint(2, 2) << ctrlV << "1\t2\t3\n4\t5\t6\n7\t8\t9\n"
+                                       << QStringList{"|1|2|3", "1|.|.|.", "2|.|1|2", "3|.|4|5"};
+    QTest::newRow("CR LF, quoted fields and an empty field")
+        << editing << QPoint(1, 1) << shiftInsert << "\"a\tb\"\t\t7\r\n\"x\"\"\"\r\n"
+        << QStringList{"|1|2|3", "1|a\tb||7", "2|x\"|.|.", "3|.|.|."};
+    QTest::newRow("texts that are no integers kept as they are")
+        << editing << QPoint(1, 3) << ctrlV << " 12 \tabc\t1,5"
+        << QStringList{"|1|2|3", "1|.|.|.", "2|.|.|.", "3| 12 |abc|1,5"};
+    QTest::newRow("no paste without editing") << 0 << QPoint(1, 1) << ctrlV << block << numberedRows;
+}
+
+void StringGridTest::pasteWritesTheBlockFromTheCurrentCell()
+{
+    QFETCH(int, options);
+    QFETCH(QPoint, current);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, text);
+    QFETCH(QStringList, rows);
+    GridWindow w(options);
+    QVERIFY(w.showActive());
+    setRows(w.grid, numberedRows);
+    w.makeCurrent(current.x(), current.y());
+    QGuiApplication::clipboard()->setText(text);
+
+    QTest::keySequence(w.grid, keys);
+
+    QCOMPARE(shownRows(w.grid), rows);
+    // Nothing was stored beyond the counts either.
+    QCOMPARE(w.grid->StoredCount(), nonEmptyCells(rows));
+    QVERIFY(!w.grid->EditorMode());
+    QCOMPARE(w.grid->currentIndex(), w.grid->model()->index(current.y(), current.x()));
+}
+
+void StringGridTest::changedCellsAreAnnouncedOnceTheBlockStands_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QStringList>("heard");
+
+    QTest::newRow("typed text") << "5"
+                                << "" << QStringList{"1,1=5"};
+    QTest::newRow("typed text as it was") << "."
+                                          << "" << QStringList();
+    QTest::newRow("pasted block, its cell as it was left out")
+        << ""
+        << "5\t.\n7\t8" << QStringList{"1,1=5", "1,2=7", "2,2=8"};
+}
+
+void StringGridTest::changedCellsAreAnnouncedOnceTheBlockStands()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QStringList, heard);
+    GridWindow w(goEditing);
+    QVERIFY(w.showActive());
+    setRows(w.grid, numberedRows);
+    QStringList announced;
+    QStringList shownAtFirst;
+    w.grid->OnSetEditText = [&](TObject *sender, int col, int row, const QString &value) {
+        QCOMPARE(sender, static_cast<TObject *>(w.grid));
+        announced << QStringLiteral("%1,%2=%3").arg(col).arg(row).arg(value);
+        if (shownAtFirst.isEmpty())
+            shownAtFirst = shownRows(w.grid);
+    };
+    w.makeCurrent(1, 1);
+
+    if (!typed.isEmpty()) {
+        type(typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    } else {
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keySequence(w.grid, ctrlV);
+    }
+
+    QCOMPARE(announced, heard);
+    if (!heard.isEmpty())
+        QCOMPARE(shownAtFirst, shownRows(w.grid));
+}
+
+void StringGridTest::badClipboardChangesNothingOutsideTheBlock_data()
+{
+    QTest::addColumn<QStringList>("formats");
+    QTest::addColumn<QByteArrayList>("payloads");
+    QTest::addColumn<QStringList>("dataRows");
+
+    const QString plain = QStringLiteral("text/plain");
+    const QStringList unchanged{".|.|.", ".|.|.", ".|.|."};
+    constexpr qsizetype fiftyMegabytes = 50 * 1024 * 1024;
+    const QByteArray line("7\t8\t9\t10\n");
+    QTest::newRow("empty clipboard") << QStringList() << QByteArrayList() << unchanged;
+    QTest::newRow("empty text") << QStringList{plain} << QByteArrayList{""} << unchanged;
+    QTest::newRow("image only") << QStringList{QStringLiteral("image/png")} << QByteArrayList{pngPicture()}
+                                << unchanged;
+    QTest::newRow("50 MB of rows") << QStringList{plain} << QByteArrayList{line.repeated(fiftyMegabytes / line.size())}
+                                   << QStringList{"7|8|9", "7|8|9", "7|8|9"};
+    // A field is cut where the cell editor would cut typing.
+    const int editorTakes = QLineEdit().maxLength();
+    QTest::newRow("50 MB in one field") << QStringList{plain} << QByteArrayList{QByteArray(fiftyMegabytes, 'x')}
+                                        << QStringList{QString(editorTakes, QLatin1Char('x')) + QStringLiteral("|.|."),
+                                                       ".|.|.", ".|.|."};
+    QTest::newRow("a line of 100 000 fields")
+        << QStringList{plain} << QByteArrayList{QByteArray("4\t").repeated(100000)}
+        << QStringList{"4|4|4", ".|.|.", ".|.|."};
+    QByteArray binary;
+    for (int b = 0; b < 256; ++b) {
+        // All but the separators of a block, and of the rows here.
+        if (b != '\t' && b != '\n' && b != '\r' && b != '|')
+            binary += char(b);
+    }
+    QTest::newRow("binary bytes") << QStringList{plain} << QByteArrayList{binary}
+                                  << QStringList{QString::fromUtf8(binary) + QStringLiteral("|.|."), ".|.|.", ".|.|."};
+}
+
+void StringGridTest::badClipboardChangesNothingOutsideTheBlock()
+{
+    QFETCH(QStringList, formats);
+    QFETCH(QByteArrayList, payloads);
+    QFETCH(QStringList, dataRows);
+    GridWindow w(goEditing);
+    QVERIFY(w.showActive());
+    setRows(w.grid, numberedRows);
+    w.makeCurrent(1, 1);
+    setClipboard(formats, payloads);
+
+    QTest::keySequence(w.grid, ctrlV);
+
+    const QStringList rows = withNumbers(dataRows);
+    QCOMPARE(shownRows(w.grid), rows);
+    QCOMPARE(w.grid->StoredCount(), nonEmptyCells(rows));
+}
+
+void StringGridTest::pasteIntoTheEditorTakesPlainTextOnly_data()
+{
+    QTest::addColumn<QStringList>("formats");
+    QTest::addColumn<QByteArrayList>("payloads");
+    QTest::addColumn<QString>("edited");
+
+    const QString plain = QStringLiteral("text/plain");
+    const QString html = QStringLiteral("text/html");
+    QTest::newRow("plain text beside HTML") << QStringList{html, plain} << QByteArrayList{"<b>34</b>", "12"} << "a12";
+    QTest::newRow("HTML only") << QStringList{html} << QByteArrayList{"<b>34</b>"} << "a";
+    QTest::newRow("image only") << QStringList{QStringLiteral("image/png")} << QByteArrayList{pngPicture()} << "a";
+    QTest::newRow("empty clipboard") << QStringList() << QByteArrayList() << "a";
+    QTest::newRow("block of cells") << QStringList{plain} << QByteArrayList{"5\t6\n7\t8"} << "a5\t6\n7\t8";
+}
+
+void StringGridTest::pasteIntoTheEditorTakesPlainTextOnly()
+{
+    QFETCH(QStringList, formats);
+    QFETCH(QByteArrayList, payloads);
+    QFETCH(QString, edited);
+    GridWindow w(goEditing);
+    QVERIFY(w.showActive());
+    setRows(w.grid, numberedRows);
+    w.makeCurrent(1, 1);
+    type(QStringLiteral("a"));
+    QLineEdit *editor = w.editor();
+    QVERIFY(editor);
+    setClipboard(formats, payloads);
+
+    QTest::keySequence(editor, ctrlV);
+    QCOMPARE(editor->text(), edited);
+    // Nor does the grid take a block while its editor is open.
+    w.grid->PasteFromClipboard();
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    QStringList rows = numberedRows;
+    rows[1] = QStringLiteral("1|%1|.|.").arg(edited);
+    QCOMPARE(shownRows(w.grid), rows);
 }
 
 ASSIGNMENT_TEST_MAIN(StringGridTest)

@@ -5,6 +5,7 @@
 #include "platform/TApplication.h"
 #include "workspaces/Unit5.h"
 
+#include <QClipboard>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -53,6 +54,8 @@ private slots:
     void calculateStopsAtFirstCellThatIsNoInteger();
     void typingIntoNumberCellsDoesNotReachCalculate();
     void typedCostReachesCalculateWhenButtonIsClicked();
+    void pastedCostsReachCalculate_data();
+    void pastedCostsReachCalculate();
     void sizesAboveFiveHundredAreRefusedUnchanged_data();
     void sizesAboveFiveHundredAreRefusedUnchanged();
     void openEditorCommitsWhileEveryWindowIsWholeAtProgramEnd();
@@ -321,6 +324,45 @@ void ClassicalWorkspaceTest::typedCostReachesCalculateWhenButtonIsClicked()
     QCOMPARE(CostMatrix[2][1], 21);
     QCOMPARE(CostMatrix[2][2], 22);
     QCOMPARE(Form5->edt1->text(), QStringLiteral("33"));
+}
+
+void ClassicalWorkspaceTest::pastedCostsReachCalculate_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("costs");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("objective");
+    // The six ways of these costs cost 6, 11, 5, 9, 7 and 6.
+    const QStringList costs{"4|1|3", "2|0|5", "3|2|2"};
+    QTest::newRow("block from a spreadsheet") << "4\t1\t3\r\n2\t0\t5\r\n3\t2\t2\r\n"
+                                              << costs << ""
+                                              << "5";
+    QTest::newRow("larger block cut at the counts") << "4\t1\t3\t9\n2\t0\t5\t9\n3\t2\t2\t9\n9\t9\t9\t9\n"
+                                                    << costs << ""
+                                                    << "5";
+    QTest::newRow("field that is no integer") << "4\t1\t3\n2\t1,5\t5\n3\t2\t2\n"
+                                              << QStringList{"4|1|3", "2|1,5|5", "3|2|2"} << notAnInteger("1,5") << "";
+    QTest::newRow("quoted field with its spaces")
+        << "4\t1\t3\n\" 2 \"\t0\t5\n3\t2\t2\n"
+        << QStringList{"4|1|3", " 2 |0|5", "3|2|2"} << notAnInteger(" 2 ") << "";
+}
+
+void ClassicalWorkspaceTest::pastedCostsReachCalculate()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, costs);
+    QFETCH(QString, message);
+    QFETCH(QString, objective);
+    setSize(QStringLiteral("3"));
+    clickCell(Form5->strngrd1, 1, 1);
+    QGuiApplication::clipboard()->setText(clipboard);
+
+    QTest::keySequence(Form5->strngrd1, QKeySequence(Qt::CTRL | Qt::Key_V));
+    QCOMPARE(dataRows(Form5->strngrd1), costs);
+    click(Form5->btn1);
+
+    QCOMPARE(m_windows->messageTexts, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(Form5->edt1->text(), objective);
 }
 
 void ClassicalWorkspaceTest::sizesAboveFiveHundredAreRefusedUnchanged_data()

@@ -7,6 +7,7 @@
 #include "workspaces/Unit6.h"
 #include "workspaces/Unit7.h"
 
+#include <QClipboard>
 #include <QImage>
 
 #include <memory>
@@ -196,6 +197,8 @@ void OptimumHighlightTest::everyChangeRemovesTheHighlight_data()
     }
     QTest::newRow("Form5 edited cell") << "Form5"
                                        << "edited cell";
+    QTest::newRow("Form5 pasted block") << "Form5"
+                                        << "pasted block";
     QTest::newRow("Form6 jobs") << "Form6"
                                 << "jobs";
     QTest::newRow("Form7 jobs") << "Form7"
@@ -228,6 +231,11 @@ void OptimumHighlightTest::everyChangeRemovesTheHighlight()
         // Moving on commits the edit.
         clickCell(w.costs, 1, 1);
         QCOMPARE(w.costs->Cells(3, 3), QStringLiteral("7"));
+    } else if (change == QLatin1String("pasted block")) {
+        clickCell(w.costs, 2, 2);
+        QGuiApplication::clipboard()->setText(QStringLiteral("7\t8\n"));
+        QTest::keySequence(w.costs, QKeySequence(Qt::CTRL | Qt::Key_V));
+        QCOMPARE(dataRows(w.costs), QStringList({"9|2|7", "1|7|8", "5|4|3"}));
     } else if (change == QLatin1String("double click")) {
         doubleClickCell(w.prohibitions, 1, 1);
     } else {
