@@ -2,8 +2,10 @@
 #include "NeedsDesktop.h"
 #include "TestMain.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <numeric>
@@ -76,11 +78,13 @@ private:
     void press(const QString &keys) const;
 
     std::unique_ptr<Desktop> m_desktop;
+    QTemporaryDir m_runtime;
     QProcess m_program;
 };
 
 void KeyboardTest::initTestCase()
 {
+    QDir(QStringLiteral(SHOT_FOLDER)).removeRecursively();
     m_desktop = std::make_unique<Desktop>(QStringLiteral(SHOT_FOLDER));
     ASSIGNMENT_NEEDS_DESKTOP(m_desktop->start());
 }
@@ -124,7 +128,9 @@ QString KeyboardTest::copied(const QString &keys)
 
 void KeyboardTest::threeProblemsFromTaskChoiceToObjectiveAndBack()
 {
-    m_program.setProcessEnvironment(m_desktop->environment());
+    QProcessEnvironment environment = m_desktop->environment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    m_program.setProcessEnvironment(environment);
     m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_program.start(QStringLiteral(PROGRAM_FILE), {});
     QVERIFY2(m_program.waitForStarted(10000), qPrintable(m_program.errorString()));
@@ -135,8 +141,8 @@ void KeyboardTest::threeProblemsFromTaskChoiceToObjectiveAndBack()
     // arrow key moves on to the first item, which selects it.
     QVERIFY(keysBring(QStringLiteral("space"), QStringLiteral("Form1")));
     QVERIFY(keysBring(QStringLiteral("Down"), QStringLiteral("Form2")));
-    // "Назад" is the page's cancel button.
-    QVERIFY(keysBring(QStringLiteral("Escape"), QStringLiteral("Form1")));
+    // Esc on either of the page's buttons presses "Назад", its cancel button; the boxes come first in its order.
+    QVERIFY(keysBring(QStringLiteral("Tab Tab Escape"), QStringLiteral("Form1")));
 
     // The open problem: the next item by its arrow, "Далее" after the two text boxes.
     QVERIFY(keysBring(QStringLiteral("Down"), QStringLiteral("Form3")));
@@ -165,8 +171,9 @@ void KeyboardTest::threeProblemsFromTaskChoiceToObjectiveAndBack()
     QVERIFY(keysBring(QStringLiteral("Tab Tab Tab Return"), QStringLiteral("Form1")));
 
     // The classical problem, its costs typed into the cells: the items wrap round to the first.
+    // The page gives the keyboard back to "Далее", which had it when Esc left the page.
     QVERIFY(keysBring(QStringLiteral("Down"), QStringLiteral("Form2")));
-    QVERIFY(keysBring(QStringLiteral("Tab Tab Return"), QStringLiteral("Form5")));
+    QVERIFY(keysBring(QStringLiteral("Return"), QStringLiteral("Form5")));
     press(QStringLiteral("ctrl+a 3 Tab Right Down"));
     const Matrix typed = {{4, 1, 3}, {2, 0, 5}, {3, 2, 2}};
     for (const std::vector<long long> &row : typed) {
