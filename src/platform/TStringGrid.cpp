@@ -1,5 +1,6 @@
 #include "platform/TStringGrid.h"
 
+#include "platform/Accessibility.h"
 #include "platform/StringGridModel.h"
 #include "platform/TApplication.h"
 
@@ -212,4 +213,15 @@ void TStringGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHin
         return;
     }
     QTableView::closeEditor(editor, hint);
+}
+
+void TStringGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    CurrentCellChanged(this);
+}
+
+void TStringGrid::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
 }
