@@ -124,6 +124,7 @@ private slots:
 
     void windowsReadAsTheirTables_data();
     void windowsReadAsTheirTables();
+    void toggledItemIsTheCheckedOne();
     void sizeEditTakesItsValue();
     void calculationReadsThroughTheTables();
     void focusFollowsTheCellAScreenReaderMovesTo();
@@ -200,6 +201,20 @@ void AtSpiTest::windowsReadAsTheirTables()
     QVERIFY2(missing.isEmpty() && unexpected.isEmpty(),
              qPrintable(QStringLiteral("missing:\n  %1\nfound besides:\n  %2")
                             .arg(missing.join(QLatin1String("\n  ")), unexpected.join(QLatin1String("\n  ")))));
+}
+
+void AtSpiTest::toggledItemIsTheCheckedOne()
+{
+    // The reader toggles the items in their order, each from the task choice.
+    QList<QStringList> chosen;
+    for (const ExpectedControl &control : expectedControls(QStringLiteral("Form1"))) {
+        if (control.role == QAccessible::RadioButton)
+            chosen << QStringList{control.name};
+    }
+    QList<QStringList> checked;
+    for (const QJsonValue &items : read("checked").toArray())
+        checked << strings(items);
+    QCOMPARE(checked, chosen);
 }
 
 void AtSpiTest::sizeEditTakesItsValue()

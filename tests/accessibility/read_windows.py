@@ -215,7 +215,7 @@ def stage(read, name, run):
 def main():
     focus = FocusWatch()
     program = Program(sys.argv[1])
-    read = {"windows": {}}
+    read = {"windows": {}, "checked": []}
     try:
         program.connect()
         read["windows"]["Form8"] = tree(program.window("Form8"))
@@ -227,6 +227,9 @@ def main():
         for item, page, workspace in zip(items, ["Form2", "Form3", "Form4"], ["Form5", "Form6", "Form7"]):
             act(program.control(form1, pyatspi.ROLE_RADIO_BUTTON, item), "Toggle")
             shown = program.window(page)
+            read["checked"].append([node.name for node in nodes(form1)
+                                    if node.getRole() == pyatspi.ROLE_RADIO_BUTTON
+                                    and node.getState().contains(pyatspi.STATE_CHECKED)])
             read["windows"][page] = tree(shown)
             act(program.control(shown, pyatspi.ROLE_PUSH_BUTTON, "Далее"), "Press")
             shown = program.window(workspace)
