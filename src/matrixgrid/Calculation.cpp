@@ -1,5 +1,6 @@
 #include "matrixgrid/Calculation.h"
 
+#include "platform/StringGridModel.h"
 #include "platform/SysUtils.h"
 #include "platform/TEdit.h"
 #include "platform/TStringGrid.h"
@@ -78,6 +79,13 @@ void showAssignment(TStringGrid *grid, const assignment::Solution &solution, int
     }
 }
 
+// A pair of the optimum in colour, and marked, so that a screen reader reads its cells as the selection.
+void showPair(TStringGrid *grid, int col, int row, bool shown)
+{
+    grid->SetCellColor(col, row, shown ? OptimumColor : QColor());
+    grid->Model()->setMarked(col, row, shown);
+}
+
 } // namespace
 
 void RunCalculation(const CalculationGrids &grids, assignment::Solver &solver, OptimumHighlight &optimum,
@@ -120,8 +128,8 @@ void OptimumHighlight::Show(TStringGrid *costs, TStringGrid *assignment, const a
         const int c = m_columnOfRow[r];
         if (c < 0)
             continue;
-        m_costs->SetCellColor(c + 1, int(r) + 1, OptimumColor);
-        m_assignment->SetCellColor(c + 1, int(r) + 1, OptimumColor);
+        showPair(m_costs, c + 1, int(r) + 1, true);
+        showPair(m_assignment, c + 1, int(r) + 1, true);
     }
 }
 
@@ -132,8 +140,8 @@ void OptimumHighlight::Hide()
         const int c = m_columnOfRow[r];
         if (c < 0)
             continue;
-        m_costs->SetCellColor(c + 1, int(r) + 1, QColor());
-        m_assignment->SetCellColor(c + 1, int(r) + 1, QColor());
+        showPair(m_costs, c + 1, int(r) + 1, false);
+        showPair(m_assignment, c + 1, int(r) + 1, false);
     }
     m_columnOfRow.clear();
 }

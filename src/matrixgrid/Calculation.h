@@ -20,8 +20,9 @@ constexpr char ProhibitionMark[] = "1";
 inline const QColor OptimumColor{0xC6, 0xEF, 0xCE};
 inline const QColor ProhibitedColor{0xD4, 0xD4, 0xD4};
 
-// The optimum of the last calculation shown in colour: the chosen pairs' cells of the cost grid and
-// the "1" cells of the assignment grid. The window hides it as soon as the costs or prohibitions change.
+// The optimum of the last calculation shown in colour, and marked as the grids' selection that a screen
+// reader reads: the chosen pairs' cells of the cost grid and the "1" cells of the assignment grid. The window
+// hides it as soon as the costs or prohibitions change.
 class OptimumHighlight final
 {
 public:

@@ -33,6 +33,9 @@ TForm2::TForm2()
     btn2->SetLayout(blGlyphLeft);
     btn2->SetCancel(true);
     btn2->OnClick = [this](TObject *sender) { btn2Click(sender); };
+
+    lbl2->SetFocusControl(mmo1);
+    lbl3->SetFocusControl(mmo2);
 }
 
 void TForm2::btn2Click(TObject *)

@@ -32,6 +32,9 @@ TForm3::TForm3()
                         QStringLiteral(":/glyphs/back.bmp"));
     btn2->SetLayout(blGlyphLeft);
     btn2->OnClick = [this](TObject *sender) { btn2Click(sender); };
+
+    lbl2->SetFocusControl(mmo1);
+    lbl3->SetFocusControl(mmo2);
 }
 
 void TForm3::btn2Click(TObject *)

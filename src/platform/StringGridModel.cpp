@@ -272,6 +272,30 @@ void StringGridModel::clearRowColors(int first, int last)
     }
 }
 
+void StringGridModel::setMarked(int column, int row, bool marked)
+{
+    if (column < 0 || row < 0)
+        return;
+    if (marked)
+        m_marked.insert(cellKey(column, row));
+    else
+        m_marked.remove(cellKey(column, row));
+}
+
+bool StringGridModel::isMarked(int column, int row) const
+{
+    return !m_marked.isEmpty() && m_marked.contains(cellKey(column, row));
+}
+
+QList<QPoint> StringGridModel::markedCells() const
+{
+    QList<QPoint> cells;
+    cells.reserve(m_marked.size());
+    for (const quint64 key : m_marked)
+        cells.append(QPoint(int(key & 0xffffffffu), int(key >> 32)));
+    return cells;
+}
+
 void StringGridModel::noteChanged(int column, int row, int lastColumn)
 {
     if (column >= m_columnCount || row >= m_rowCount || lastColumn < 0 || row < 0)

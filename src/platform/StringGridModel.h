@@ -3,7 +3,10 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QHash>
+#include <QList>
+#include <QPoint>
 #include <QRect>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -45,6 +48,13 @@ public:
     // The backgrounds of every cell of rows first .. last, in every column.
     void clearRowColors(int first, int last);
 
+    // A cell the window marks, such as a pair of the optimum; the grid's accessible table reports the marked
+    // cells as its selection. Kept like a background, whatever the counts.
+    void setMarked(int column, int row, bool marked);
+    bool isMarked(int column, int row) const;
+    // Every marked cell, as (column, row), in no order.
+    QList<QPoint> markedCells() const;
+
     // Sends the changes made since the last call as one dataChanged; also runs by itself
     // from the event loop after a run of changes.
     void flushChanges();
@@ -82,6 +92,8 @@ private:
     qsizetype m_storedCount = 0;
     // The few cells with a background of their own, keyed by row and column; most grids have none.
     QHash<quint64, QColor> m_colors;
+    // The marked cells, keyed as the backgrounds are.
+    QSet<quint64> m_marked;
     // Cells changed since the last flush, as columns x .. right and rows y .. bottom.
     QRect m_changed;
     bool m_flushPosted = false;

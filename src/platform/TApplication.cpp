@@ -1,5 +1,6 @@
 #include "platform/TApplication.h"
 
+#include "platform/Accessibility.h"
 #include "platform/ClassicStyle.h"
 #include "platform/Graphics.h"
 #include "platform/NativeDesktop.h"
@@ -54,6 +55,7 @@ void TApplication::Initialize()
                               main->Close();
                       }});
     LoadTahoma();
+    InstallAccessibility();
     QApplication::setStyle(new ClassicStyle(TahomaBoldIsThin()));
     QApplication::setQuitOnLastWindowClosed(false);
     QFile icon(QStringLiteral(":/icon.bmp"));

@@ -38,6 +38,17 @@ void TLabel::fitToText()
     resize(size().expandedTo(designed.size()));
 }
 
+void TLabel::SetFocusControl(QWidget *control)
+{
+    // Qt's accessibility names a widget by the label whose buddy it is.
+    setBuddy(control);
+}
+
+QWidget *TLabel::FocusControl() const
+{
+    return buddy();
+}
+
 bool TLabel::takesClickAt(const QPoint &point) const
 {
     return !m_designedSize.isValid() || QRect(QPoint(), m_designedSize).contains(point);

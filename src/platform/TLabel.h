@@ -18,6 +18,9 @@ public:
     // Takes clicks over its designed size from its top-left corner, whatever size the font at hand
     // draws its text at; a click beyond that goes to the window below.
     void SetDesignedSize(const QSize &size);
+    // The control the caption names: a screen reader reads the caption as that control's name.
+    void SetFocusControl(QWidget *control);
+    QWidget *FocusControl() const;
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -3,6 +3,7 @@
 #include "platform/SysUtils.h"
 #include "platform/TApplication.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -33,7 +34,14 @@ TSpinEdit::TSpinEdit(QWidget *parent)
     setKeyboardTracking(false);
     setAccelerated(false);
     lineEdit()->setText(IntToStr(0));
-    connect(lineEdit(), &QLineEdit::textChanged, this, [this] { Application->Notify(OnChange, this); });
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        // A screen reader hears the new value, as from Qt's own spin boxes.
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent event(this, Value());
+            QAccessible::updateAccessibility(&event);
+        }
+        Application->Notify(OnChange, this);
+    });
 }
 
 void TSpinEdit::SetMinValue(int value)
@@ -80,10 +88,25 @@ long long TSpinEdit::clamped(long long value) const
     return std::clamp<long long>(value, m_minValue, m_maxValue);
 }
 
-int TSpinEdit::currentValue() const
+int TSpinEdit::Value() const
 {
     int value = 0;
     return TryStrToInt(Text(), value) ? value : m_minValue;
+}
+
+int TSpinEdit::lowestValue() const
+{
+    return m_minValue == m_maxValue ? std::numeric_limits<int>::min() : m_minValue;
+}
+
+int TSpinEdit::highestValue() const
+{
+    return m_minValue == m_maxValue ? std::numeric_limits<int>::max() : m_maxValue;
+}
+
+int TSpinEdit::stepSize() const
+{
+    return 1;
 }
 
 void TSpinEdit::stepBy(int steps)
@@ -92,7 +115,7 @@ void TSpinEdit::stepBy(int steps)
         return;
     // One step at a time, also when the spin box multiplies a step for a held Ctrl key.
     const int step = steps > 0 ? 1 : -1;
-    long long next = clamped(static_cast<long long>(currentValue()) + step);
+    long long next = clamped(static_cast<long long>(Value()) + step);
     next = std::clamp<long long>(next, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     SetText(IntToStr(next));
 }

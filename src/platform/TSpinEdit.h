@@ -8,6 +8,11 @@
 class TSpinEdit final : public QAbstractSpinBox
 {
     Q_OBJECT
+    // What Qt's accessible spin box reads and writes: the value, its bounds and the step of the arrows.
+    Q_PROPERTY(int value READ Value WRITE SetValue)
+    Q_PROPERTY(int minimum READ lowestValue)
+    Q_PROPERTY(int maximum READ highestValue)
+    Q_PROPERTY(int stepSize READ stepSize CONSTANT)
 
 public:
     explicit TSpinEdit(QWidget *parent);
@@ -16,6 +21,8 @@ public:
     void SetMaxValue(int value);
     int MinValue() const;
     int MaxValue() const;
+    // The integer of the text, else MinValue.
+    int Value() const;
     // Sets the text to the decimal value; like any change of the text it fires OnChange once bound.
     void SetValue(int value);
 
@@ -36,9 +43,11 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    // The value the buttons step from: the integer of the text, else MinValue.
-    int currentValue() const;
     long long clamped(long long value) const;
+    // The bounds a value is held to; equal MinValue and MaxValue hold it to none.
+    int lowestValue() const;
+    int highestValue() const;
+    int stepSize() const;
 
     int m_minValue = 0;
     int m_maxValue = 0;

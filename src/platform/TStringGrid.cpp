@@ -1,5 +1,6 @@
 #include "platform/TStringGrid.h"
 
+#include "platform/Accessibility.h"
 #include "platform/CellBlock.h"
 #include "platform/StringGridModel.h"
 #include "platform/TApplication.h"
@@ -300,4 +301,15 @@ void TStringGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHin
         return;
     }
     QTableView::closeEditor(editor, hint);
+}
+
+void TStringGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    CurrentCellChanged(this);
+}
+
+void TStringGrid::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
 }

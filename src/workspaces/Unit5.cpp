@@ -49,6 +49,11 @@ TForm5::TForm5()
 
     btn4 = createWorkspaceButton(Client(), "btn4", {480, 192, 113, 41}, WorkspaceButton::Fill);
     btn4->OnClick = [this](TObject *sender) { btn4Click(sender); };
+
+    lbl2->SetFocusControl(se1);
+    lbl3->SetFocusControl(strngrd1);
+    lbl4->SetFocusControl(strngrd2);
+    lbl5->SetFocusControl(edt1);
 }
 
 void TForm5::btn3Click(TObject *)

@@ -38,6 +38,12 @@ TForm6::TForm6()
 
     btn4 = createWorkspaceButton(Client(), "btn4", {504, 240, 105, 33}, WorkspaceButton::Fill);
     btn4->OnClick = [this](TObject *sender) { btn4Click(sender); };
+
+    lbl2->SetFocusControl(se1);
+    lbl3->SetFocusControl(se2);
+    lbl4->SetFocusControl(strngrd1);
+    lbl5->SetFocusControl(strngrd2);
+    lbl6->SetFocusControl(edt1);
 }
 
 void TForm6::btn3Click(TObject *)

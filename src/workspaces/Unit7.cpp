@@ -44,6 +44,13 @@ TForm7::TForm7()
     // Last in the keyboard order, though it stands above se2.
     se1 = createSizeEdit(Client(), "se1", {192, 72, 73, 22});
     se1->OnChange = [this](TObject *sender) { se1Change(sender); };
+
+    lbl2->SetFocusControl(se1);
+    lbl3->SetFocusControl(se2);
+    lbl4->SetFocusControl(strngrd1);
+    lbl5->SetFocusControl(strngrd2);
+    lbl6->SetFocusControl(strngrd3);
+    lbl7->SetFocusControl(edt1);
 }
 
 void TForm7::btn3Click(TObject *)

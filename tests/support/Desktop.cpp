@@ -91,6 +91,9 @@ QProcessEnvironment Desktop::environment() const
     environment.insert(QStringLiteral("DISPLAY"), m_display);
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // No session bus: a program on an X display without one would start a bus daemon (dbus-x11) that outlives
+    // it. A test that wants a bus makes one of its own.
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
     return environment;
 }
 

@@ -22,6 +22,7 @@ public:
 
     // Starts the server and the window manager; the empty text when both run, else why not.
     QString start();
+    // The environment of a program on this desktop, without a session bus.
     QProcessEnvironment environment() const;
 
     // The mapped top-level windows of a process, by title; the id of a mapped window with this exact title.

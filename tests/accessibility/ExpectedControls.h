@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QAccessible>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A control as a screen reader is to find it: the object name it has in its window, its role and its name,
+// which is always a text the window shows.
+struct ExpectedControl
+{
+    QString object;
+    QAccessible::Role role;
+    QString name;
+};
+
+// The program's windows by object name, in the order the program creates them.
+QStringList programWindows();
+// Every control of the window, the window itself first: the one table of what the windows read as.
+QList<ExpectedControl> expectedControls(const QString &window);
+
+// The role's name in Qt's Role enumeration, for messages.
+QString roleName(QAccessible::Role role);
+
+// The rows of the first list that the second lacks, each as often as it lacks it.
+QStringList lacking(QStringList rows, const QStringList &from);
