@@ -193,8 +193,8 @@ void TApplication::SetMessageBoxHandler(MessageBoxHandler handler)
 void TApplication::WindowStateChanged(TForm *form)
 {
     if (form != MainForm()) {
-        const bool withMain =
-            std::find(m_minimizedWithMain.begin(), m_minimizedWithMain.end(), form) != m_minimizedWithMain.end();
+        const bool withMain = std::any_of(m_minimizedWithMain.begin(), m_minimizedWithMain.end(),
+                                          [form](const Follower &follower) { return follower.form == form; });
         if (!withMain)
             m_desktop->SetOwnEntry(form, form->isMinimized());
         return;
@@ -202,7 +202,7 @@ void TApplication::WindowStateChanged(TForm *form)
     if (form->isMinimized()) {
         for (TForm *other : m_forms) {
             if (other != form && other->isVisible() && !other->isMinimized()) {
-                m_minimizedWithMain.emplace_back(other);
+                m_minimizedWithMain.push_back({other, other->windowState() & ~Qt::WindowActive});
                 other->showMinimized();
             }
         }
@@ -210,10 +210,11 @@ void TApplication::WindowStateChanged(TForm *form)
     }
     auto followers = std::move(m_minimizedWithMain);
     m_minimizedWithMain.clear();
-    // Only the minimized state goes: a maximized window comes back maximized.
-    for (const QPointer<TForm> &other : followers) {
-        if (other && other->isMinimized())
-            other->setWindowState(other->windowState() & ~Qt::WindowMinimized);
+    // Each comes back in the state it had, a maximized window maximized. Not from the state Qt reads while the
+    // window is down: the window manager may report a minimized window's maximized state only once it is back.
+    for (const Follower &follower : followers) {
+        if (follower.form && follower.form->isMinimized())
+            follower.form->setWindowState(follower.state);
     }
     // The restored windows came back over the main window; it was the active one when the program went down.
     if (form->isVisible()) {

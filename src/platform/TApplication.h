@@ -75,7 +75,13 @@ private:
     StartMode m_startMode = StartMode::Normal;
     MessageBoxHandler m_messageBoxHandler;
     std::unique_ptr<NativeDesktop> m_desktop;
-    std::vector<QPointer<TForm>> m_minimizedWithMain;
+    // The windows that went down with the main window, each with the state it had before.
+    struct Follower
+    {
+        QPointer<TForm> form;
+        Qt::WindowStates state;
+    };
+    std::vector<Follower> m_minimizedWithMain;
     bool m_terminated = false;
 };
 

@@ -368,7 +368,9 @@ void EndToEndTest::minimizingTaskChoiceTakesOpenWindowsAlong()
     QCOMPARE(m_desktop->mappedTitles(pid()), open);
 
     m_desktop->minimize(form1);
-    QVERIFY(Desktop::waitFor([&] { return m_desktop->mappedTitles(pid()).isEmpty(); }));
+    QStringList stillMapped;
+    QVERIFY2(Desktop::waitFor([&] { return (stillMapped = m_desktop->mappedTitles(pid())).isEmpty(); }),
+             qPrintable(stillMapped.join(QLatin1String(", "))));
     m_desktop->screenshot(QStringLiteral("program-minimized"));
     // Gone with the main window, the others leave its entry the program's only one.
     QVERIFY(m_desktop->states(form5).contains(skipTaskbar));
@@ -376,10 +378,15 @@ void EndToEndTest::minimizingTaskChoiceTakesOpenWindowsAlong()
     m_desktop->activate(form1);
     QVERIFY(Desktop::waitFor([&] { return m_desktop->mappedTitles(pid()) == open; }));
     QVERIFY(Desktop::waitFor([&] { return m_desktop->inFront(pid(), form1); }));
-    m_desktop->screenshot(QStringLiteral("program-restored"));
-    const QStringList workspaceStates = m_desktop->states(form5);
-    QVERIFY2(workspaceStates.contains(maximizedVertically) && workspaceStates.contains(maximizedHorizontally),
+    // The workspace is mapped again before the window manager has read its maximized state back.
+    QStringList workspaceStates;
+    QVERIFY2(Desktop::waitFor([&] {
+                 workspaceStates = m_desktop->states(form5);
+                 return workspaceStates.contains(maximizedVertically)
+                     && workspaceStates.contains(maximizedHorizontally);
+             }),
              qPrintable(workspaceStates.join(' ')));
+    m_desktop->screenshot(QStringLiteral("program-restored"));
 }
 
 void EndToEndTest::titleFollowsNameProgramWasStartedUnder()
