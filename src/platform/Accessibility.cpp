@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -262,6 +263,8 @@ public:
     {
         for (const QAccessible::Id id : std::as_const(m_cells))
             QAccessible::deleteAccessibleInterface(id);
+        if (m_outside)
+            QAccessible::deleteAccessibleInterface(m_outside);
     }
 
     QTableView *grid() const { return static_cast<QTableView *>(widget()); }
@@ -337,10 +340,12 @@ public:
 
     QAccessibleInterface *summary() const override { return nullptr; }
 
+    // Qt's AT-SPI bridge reads the cell a client names without checking that there is one: a place beyond the
+    // table answers as a cell that is not there, selected by nothing.
     QAccessibleInterface *cellAt(int row, int column) const override
     {
-        if (row < 0 || column < 0)
-            return nullptr;
+        if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount())
+            return outsideCell();
         return cell(column + 1, row + 1);
     }
 
@@ -391,6 +396,17 @@ public:
     }
 
 private:
+    QAccessibleInterface *outsideCell() const
+    {
+        if (QAccessibleInterface *made = QAccessible::accessibleInterface(m_outside))
+            return made;
+        // Beyond any count a grid can have.
+        constexpr int outside = std::numeric_limits<int>::max() / 2;
+        auto *made = new GridCellAccessible(grid(), outside, outside);
+        m_outside = QAccessible::registerAccessibleInterface(made);
+        return made;
+    }
+
     QString headerText(int col, int row) const
     {
         return isShownCell(grid(), col, row) ? modelIndex(grid(), col, row).data().toString() : QString();
@@ -413,6 +429,7 @@ private:
 
     // The cells made so far, by place.
     mutable QHash<quint64, QAccessible::Id> m_cells;
+    mutable QAccessible::Id m_outside = 0;
 };
 
 GridAccessible *GridCellAccessible::gridAccessible() const

@@ -79,32 +79,6 @@ void walk(QAccessibleInterface *node, const TForm *form, Walk &found)
     }
 }
 
-// The controls of one workspace that a calculation reads and marks.
-struct Workspace
-{
-    TForm *form;
-    TSpinEdit *candidates;
-    TSpinEdit *jobs; // null where one size serves both
-    TStringGrid *costs;
-    TStringGrid *prohibitions; // null but on the workspace with prohibitions
-    TStringGrid *assignment;
-    TEdit *objective;
-    TBitBtn *calculate;
-    TBitBtn *fill;
-};
-
-Workspace workspaceNamed(const QString &name)
-{
-    if (name == QLatin1String("Form5"))
-        return {Form5,           Form5->se1,  nullptr,     Form5->strngrd1, nullptr,
-                Form5->strngrd2, Form5->edt1, Form5->btn1, Form5->btn4};
-    if (name == QLatin1String("Form6"))
-        return {Form6,           Form6->se1,  Form6->se2,  Form6->strngrd1, nullptr,
-                Form6->strngrd2, Form6->edt1, Form6->btn1, Form6->btn4};
-    return {Form7,           Form7->se1,  Form7->se2,  Form7->strngrd1, Form7->strngrd2,
-            Form7->strngrd3, Form7->edt1, Form7->btn1, Form7->btn4};
-}
-
 void press(QWidget *button)
 {
     accessibleOf(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -343,8 +317,14 @@ void AccessibilityTest::gridReadsAsTableHeadedByRowAndColumnZero()
             QCOMPARE(rowHeader.front()->text(QAccessible::Name), w.costs->Cells(0, r + 1));
         }
     }
-    QCOMPARE(table->cellAt(2, 0), nullptr);
-    QCOMPARE(table->cellAt(0, 3), nullptr);
+    // A place beyond the table is a cell that is not there and not selected, never a null a client would read.
+    for (const QPoint &beyond : {QPoint(0, 2), QPoint(3, 0), QPoint(-1, 0), QPoint(0, -1)}) {
+        QAccessibleInterface *outside = table->cellAt(beyond.y(), beyond.x());
+        QVERIFY(outside != nullptr);
+        QVERIFY(!outside->isValid());
+        QVERIFY(outside->tableCellInterface() != nullptr);
+        QVERIFY(!outside->tableCellInterface()->isSelected());
+    }
 
     // The children are every cell row by row, the headers among them, each the one interface of its place.
     QCOMPARE(grid->childCount(), 3 * 4);

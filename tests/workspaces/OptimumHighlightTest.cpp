@@ -14,32 +14,6 @@
 
 namespace {
 
-// The parts of one workspace that a calculation reads and colours.
-struct Workspace
-{
-    TForm *form;
-    TSpinEdit *candidates;
-    TSpinEdit *jobs; // null where one size serves both
-    TStringGrid *costs;
-    TStringGrid *prohibitions; // null but on the workspace with prohibitions
-    TStringGrid *assignment;
-    TBitBtn *calculate;
-    TBitBtn *clear;
-    TBitBtn *fill;
-};
-
-Workspace workspaceNamed(const QString &name)
-{
-    if (name == QLatin1String("Form5"))
-        return {Form5,           Form5->se1,  nullptr,     Form5->strngrd1, nullptr,
-                Form5->strngrd2, Form5->btn1, Form5->btn2, Form5->btn4};
-    if (name == QLatin1String("Form6"))
-        return {Form6,           Form6->se1,  Form6->se2,  Form6->strngrd1, nullptr,
-                Form6->strngrd2, Form6->btn1, Form6->btn2, Form6->btn4};
-    return {Form7,           Form7->se1,  Form7->se2,  Form7->strngrd1, Form7->strngrd2,
-            Form7->strngrd3, Form7->btn1, Form7->btn2, Form7->btn4};
-}
-
 // The cells of the grid's first rows and columns, shown or not, as rows of "g" (optimum), "p" (prohibited),
 // "?" (another colour) and "." (none).
 QStringList colours(const TStringGrid *grid, int rows = 4, int cols = 4)

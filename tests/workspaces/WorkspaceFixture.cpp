@@ -4,6 +4,8 @@
 #include "platform/TSpinEdit.h"
 #include "platform/TStringGrid.h"
 #include "workspaces/Unit5.h"
+#include "workspaces/Unit6.h"
+#include "workspaces/Unit7.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -239,4 +241,16 @@ void fillStores(int cost, int assignment)
 {
     std::fill(&CostMatrix[0][0], &CostMatrix[0][0] + sizeof CostMatrix / sizeof(int), cost);
     std::fill(&AssignmentMatrix[0][0], &AssignmentMatrix[0][0] + sizeof AssignmentMatrix / sizeof(int), assignment);
+}
+
+Workspace workspaceNamed(const QString &name)
+{
+    if (name == QLatin1String("Form5"))
+        return {Form5,           Form5->se1,  nullptr,     Form5->strngrd1, nullptr,
+                Form5->strngrd2, Form5->edt1, Form5->btn1, Form5->btn2,     Form5->btn4};
+    if (name == QLatin1String("Form6"))
+        return {Form6,           Form6->se1,  Form6->se2,  Form6->strngrd1, nullptr,
+                Form6->strngrd2, Form6->edt1, Form6->btn1, Form6->btn2,     Form6->btn4};
+    return {Form7,           Form7->se1,  Form7->se2,  Form7->strngrd1, Form7->strngrd2,
+            Form7->strngrd3, Form7->edt1, Form7->btn1, Form7->btn2,     Form7->btn4};
 }

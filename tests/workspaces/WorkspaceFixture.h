@@ -8,9 +8,29 @@
 #include <optional>
 
 class QWidget;
+class TBitBtn;
+class TEdit;
 class TForm;
 class TSpinEdit;
 class TStringGrid;
+
+// The controls of one workspace that a calculation reads and marks.
+struct Workspace
+{
+    TForm *form;
+    TSpinEdit *candidates;
+    TSpinEdit *jobs; // null where one size serves both
+    TStringGrid *costs;
+    TStringGrid *prohibitions; // null but on the workspace with prohibitions
+    TStringGrid *assignment;
+    TEdit *objective;
+    TBitBtn *calculate;
+    TBitBtn *clear;
+    TBitBtn *fill;
+};
+
+// Form5, Form6 or Form7 by name.
+Workspace workspaceNamed(const QString &name);
 
 // The message boxes' texts of a calculation: a grid too large, a cell that is no integer text.
 inline const QString tooLarge = QStringLiteral("Размер задачи больше 500: расчёт невозможен.");
