@@ -1,3 +1,4 @@
+#include "GridRows.h"
 #include "TestMain.h"
 #include "platform/StringGridModel.h"
 #include "platform/TApplication.h"
@@ -83,19 +84,6 @@ const QKeySequence ctrlInsert(Qt::CTRL | Qt::Key_Insert);
 const QKeySequence ctrlV(Qt::CTRL | Qt::Key_V);
 const QKeySequence shiftInsert(Qt::SHIFT | Qt::Key_Insert);
 
-// The texts of the cells within the counts, a row per string with the cells joined by "|".
-QStringList shownRows(const TStringGrid *grid)
-{
-    QStringList rows;
-    for (int r = 0; r < grid->RowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid->ColCount(); ++c)
-            cells << grid->Cells(c, r);
-        rows << cells.join(QLatin1Char('|'));
-    }
-    return rows;
-}
-
 // Writes the rows, cells joined by "|", from (0, 0), and lets the view hear of them as the event loop does
 // before the user acts; a change the view hears of later gives an open editor the cell's text again.
 void setRows(TStringGrid *grid, const QStringList &rows)
@@ -120,15 +108,6 @@ qsizetype nonEmptyCells(const QStringList &rows)
 
 // A 4 x 4 grid as a matrix grid shows it, every data cell holding ".".
 const QStringList numberedRows{"|1|2|3", "1|.|.|.", "2|.|.|.", "3|.|.|."};
-
-// The data rows framed by the numbers of numberedRows.
-QStringList withNumbers(const QStringList &dataRows)
-{
-    QStringList rows{numberedRows.front()};
-    for (int r = 0; r < dataRows.size(); ++r)
-        rows << QString::number(r + 1) + QLatin1Char('|') + dataRows[r];
-    return rows;
-}
 
 // Puts the formats with their data on the clipboard; no format at all empties it.
 void setClipboard(const QStringList &formats, const QByteArrayList &payloads)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GridRows.h"
+
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -57,14 +59,6 @@ void clickCell(TStringGrid *grid, int col, int row);
 void doubleClickAt(TStringGrid *grid, const QPoint &firstPress, const QPoint &secondPress);
 void doubleClickCell(TStringGrid *grid, int col, int row);
 
-// The texts of the cells within the counts, a row per string with the cells joined by "|".
-QStringList shownRows(const TStringGrid *grid);
-// The same for the data cells alone.
-QStringList dataRows(const TStringGrid *grid);
-// The number of cells in each of the data rows.
-int columnsOf(const QStringList &dataRows);
-// The data rows framed as a matrix grid shows them, with the column numbers above and the row numbers before.
-QStringList withNumbers(const QStringList &dataRows);
 // Writes the texts into the data cells from (1, 1), a row per string with the cells joined by "|".
 void setDataCells(TStringGrid *grid, const QStringList &rows);
 // The first data cell that does not hold a cost from 0 to 99 in plain decimal, as "(col, row) 'text'"; empty if none.
