@@ -21,7 +21,7 @@ ClassicStyle::ClassicStyle(bool thinBold)
 {
 }
 
-qreal ClassicStyle::boldStrength(const QFont &font) const
+qreal ClassicStyle::BoldStrength(const QFont &font) const
 {
     if (!m_thinBold || !font.bold())
         return 0;
@@ -32,7 +32,7 @@ void ClassicStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,
                                 const QString &text, QPalette::ColorRole textRole) const
 {
     QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
-    const qreal strength = boldStrength(painter->font());
+    const qreal strength = BoldStrength(painter->font());
     if (strength <= 0)
         return;
     // The text again, shifted right: the strokes thicken, the advance widths of the face stay.

@@ -15,9 +15,9 @@ public:
     void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
                       const QString &text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
 
-private:
     // How far bold text in this font is struck over to the right, in pixels; 0 where it is drawn once.
-    qreal boldStrength(const QFont &font) const;
+    qreal BoldStrength(const QFont &font) const;
 
+private:
     bool m_thinBold;
 };

@@ -12,9 +12,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QWindow>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -22,7 +24,24 @@ namespace {
 // The frame the desktop drew around the last window it framed, to size the next one before it is framed.
 QMargins knownFrame;
 
+// One axis of FitToWorkArea: the start and length of the window along it.
+std::pair<int, int> fitAxis(int start, int length, int areaStart, int areaLength)
+{
+    if (length > areaLength)
+        return {areaStart, areaLength};
+    return {std::clamp(start, areaStart, areaStart + areaLength - length), length};
+}
+
 } // namespace
+
+QRect FitToWorkArea(const QRect &outer, const QRect &workArea)
+{
+    if (workArea.isEmpty())
+        return outer;
+    const auto [left, width] = fitAxis(outer.left(), outer.width(), workArea.left(), workArea.width());
+    const auto [top, height] = fitAxis(outer.top(), outer.height(), workArea.top(), workArea.height());
+    return {left, top, width, height};
+}
 
 TForm::TForm()
     : QWidget(nullptr, Qt::Window)
@@ -51,14 +70,14 @@ void TForm::SetWindow(const QString &caption, int left, int top, int width, int 
 {
     setObjectName(caption);
     setWindowTitle(caption);
-    m_designPlace = {left, top};
-    m_designSize = {width, height};
+    m_design = {left, top, width, height};
+    m_outer = m_design;
     const QMargins frame = m_borderless ? QMargins() : knownFrame;
     resize(width - frame.left() - frame.right(), height - frame.top() - frame.bottom());
     // A window without a border cannot be resized by the user: the desktop is told so.
     if (m_borderless)
         setFixedSize(size());
-    move(m_designPlace);
+    move(m_design.topLeft());
     // Controls created next lay themselves out against the client's real size.
     m_scroll->resize(size());
     m_client->resize(size());
@@ -86,6 +105,7 @@ void TForm::Show()
         m_showing = false;
         if (Application->Terminated())
             return;
+        fitToWorkArea();
         m_scroll->resize(size());
         // The desktop may activate a hidden window, which moves its focus on; the control that had it gets it back.
         if (m_focusWhenHidden)
@@ -243,6 +263,27 @@ void TForm::moveEvent(QMoveEvent *event)
     fitToFrame();
 }
 
+void TForm::fitToWorkArea()
+{
+    // Once: a window the user has moved stays where it was left.
+    if (m_fitted || m_design.isEmpty())
+        return;
+    m_fitted = true;
+    QScreen *screen = QGuiApplication::screenAt(m_design.center());
+    if (!screen)
+        screen = this->screen();
+    m_outer = FitToWorkArea(m_design, screen ? screen->availableGeometry() : QRect());
+    if (m_outer == m_design)
+        return;
+    const QMargins frame = m_borderless ? QMargins() : knownFrame;
+    const QSize client = m_outer.size().shrunkBy(frame);
+    if (m_borderless)
+        setFixedSize(client);
+    else
+        resize(client);
+    move(m_outer.topLeft());
+}
+
 void TForm::fitToFrame()
 {
     // Once the desktop has framed the window, the frame is taken from the designed outer size.
@@ -253,6 +294,6 @@ void TForm::fitToFrame()
         return;
     m_frame = frame;
     knownFrame = frame;
-    resize(m_designSize.width() - frame.left() - frame.right(), m_designSize.height() - frame.top() - frame.bottom());
-    Application->Desktop().PlaceFrame(this, m_designPlace);
+    resize(m_outer.size().shrunkBy(frame));
+    Application->Desktop().PlaceFrame(this, m_outer.topLeft());
 }

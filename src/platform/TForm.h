@@ -5,13 +5,17 @@
 #include <QMargins>
 #include <QPoint>
 #include <QPointer>
-#include <QSize>
+#include <QRect>
 
 class QEventLoop;
 class QScrollArea;
 
 constexpr int mrNone = 0;
 constexpr int mrCancel = 2;
+
+// The outer rectangle a window opens at: where it lies within the work area, as it is; else moved in just far
+// enough, and where it is larger than the work area, at the work area's edge and shrunk to it.
+QRect FitToWorkArea(const QRect &outer, const QRect &workArea);
 
 // A top-level window with the window operations the navigation relies on.
 // The application object owns every window; TApplication::CreateForm makes them.
@@ -55,6 +59,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void fitToWorkArea();
     void fitToFrame();
     bool isMainForm() const;
 
@@ -63,8 +68,10 @@ private:
     QPointer<QWidget> m_focusWhenHidden;
     QEventLoop *m_modalLoop = nullptr;
     int m_modalResult = mrNone;
-    QPoint m_designPlace;
-    QSize m_designSize;
+    // The designed outer rectangle, and the one the window opened at on the screen it was given.
+    QRect m_design;
+    QRect m_outer;
+    bool m_fitted = false;
     QMargins m_frame;
     bool m_borderless = false;
     bool m_clickPressed = false;

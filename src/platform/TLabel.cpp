@@ -1,7 +1,11 @@
 #include "platform/TLabel.h"
 
+#include "platform/ClassicStyle.h"
+
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QtMath>
 
 TLabel::TLabel(QWidget *parent)
     : QLabel(parent)
@@ -28,6 +32,9 @@ void TLabel::SetDesignedSize(const QSize &size)
 void TLabel::fitToText()
 {
     adjustSize();
+    // Ink beyond the text's advance and line height (an overhanging last letter, the overstrike of a thin
+    // bold face, a descender below a short line) would be cut at the box's edge.
+    resize(size().expandedTo(inkExtent()));
     if (!m_designedSize.isValid())
         return;
     // The control also covers its designed extent, so that clicks there are its own; not beyond the
@@ -36,6 +43,24 @@ void TLabel::fitToText()
     if (parentWidget())
         designed &= parentWidget()->rect();
     resize(size().expandedTo(designed.size()));
+}
+
+QSize TLabel::inkExtent() const
+{
+    const QFontMetricsF metrics(font());
+    const auto *classic = qobject_cast<const ClassicStyle *>(style());
+    const qreal overstrike = classic ? classic->BoldStrength(font()) : 0;
+    qreal right = 0;
+    qreal bottom = 0;
+    const QStringList lines = text().split(QLatin1Char('\n'));
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        const QRectF ink = metrics.tightBoundingRect(lines[line]);
+        if (ink.isEmpty())
+            continue;
+        right = qMax(right, ink.right() + overstrike);
+        bottom = qMax(bottom, metrics.ascent() + line * metrics.lineSpacing() + ink.bottom());
+    }
+    return {qCeil(right), qCeil(bottom)};
 }
 
 void TLabel::SetFocusControl(QWidget *control)

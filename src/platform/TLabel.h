@@ -30,6 +30,7 @@ protected:
 
 private:
     void fitToText();
+    QSize inkExtent() const;
     bool takesClickAt(const QPoint &point) const;
 
     QSize m_designedSize;

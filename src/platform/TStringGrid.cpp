@@ -10,6 +10,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 
 #include <utility>
 #include <vector>
@@ -59,8 +62,9 @@ TStringGrid::TStringGrid(QWidget *parent)
     setFixedSections(horizontalHeader(), defaultColWidth);
     setFixedSections(verticalHeader(), defaultRowHeight);
     setCornerButtonEnabled(false);
+    // The cells keep the grid's pixel; the lines themselves are drawn in whole device pixels (paintGridLines).
     setShowGrid(true);
-    setGridStyle(Qt::SolidLine);
+    setGridStyle(Qt::NoPen);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -181,6 +185,53 @@ void TStringGrid::fireSetEditText(int col, int row)
         return;
     const QString value = Cells(col, row);
     Application->Dispatch([&] { OnSetEditText(this, col, row, value); });
+}
+
+void TStringGrid::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    paintGridLines(event->rect());
+}
+
+void TStringGrid::paintGridLines(const QRect &dirty)
+{
+    if (ColCount() == 0 || RowCount() == 0)
+        return;
+    // The lines end with the last cell, as the table's own do.
+    const QRect cells(QPoint(0, 0),
+                      QPoint(horizontalHeader()->length() - horizontalHeader()->offset() - 1,
+                             verticalHeader()->length() - verticalHeader()->offset() - 1));
+    const QRect area = dirty & cells;
+    if (area.isEmpty())
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor color =
+        QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+
+    // At a scale such as 150 % a line one pixel wide would fall on one device pixel here and two there: every
+    // line is as many device pixels wide as the frames' lines (qDrawWinPanel rounds the same way).
+    const qreal ratio = viewport()->devicePixelRatioF();
+    const int width = qMax(1, qRound(ratio));
+    const auto device = [ratio](int logical) { return qRound(logical * ratio); };
+    QPainter painter(viewport());
+    painter.scale(1 / ratio, 1 / ratio);
+    const int left = device(area.left());
+    const int top = device(area.top());
+    const int right = device(area.right() + 1);
+    const int bottom = device(area.bottom() + 1);
+    const int firstRow = qMax(0, rowAt(area.top()));
+    const int lastRow = rowAt(area.bottom()) < 0 ? RowCount() - 1 : rowAt(area.bottom());
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const int y = device(rowViewportPosition(row) + rowHeight(row) - 1);
+        painter.fillRect(QRect(left, y, right - left, width), color);
+    }
+    const int firstCol = qMax(0, columnAt(area.left()));
+    const int lastCol = columnAt(area.right()) < 0 ? ColCount() - 1 : columnAt(area.right());
+    for (int col = firstCol; col <= lastCol; ++col) {
+        const int x = device(columnViewportPosition(col) + columnWidth(col) - 1);
+        painter.fillRect(QRect(x, top, width, bottom - top), color);
+    }
 }
 
 QRect TStringGrid::copiedRange() const

@@ -79,6 +79,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyboardSearch(const QString &search) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void paintEvent(QPaintEvent *event) override;
     // A screen reader hears of the grid's own cells (platform/Accessibility.h), not QTableView's, which counts
     // hidden headers in and takes the user's selection for the marked cells.
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
@@ -86,6 +87,7 @@ protected:
 
 private:
     void fireSetEditText(int col, int row);
+    void paintGridLines(const QRect &dirty);
     QRect copiedRange() const;
 
     StringGridModel *m_model;
