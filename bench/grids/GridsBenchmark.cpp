@@ -1,3 +1,4 @@
+#include "ScaledScreen.h"
 #include "matrixgrid/MatrixGrid.h"
 #include "platform/StringGridModel.h"
 #include "platform/SysUtils.h"
@@ -217,6 +218,54 @@ void BM_PaintScrolled(benchmark::State &state)
 }
 BENCHMARK(BM_PaintScrolled)->Unit(benchmark::kMillisecond);
 
+// Counts the paint events of the watched widget, so that a run shows the timed repaint painted.
+class PaintCounter final : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+
+    long long paints = 0;
+};
+
+// The filled grid scrolled to its middle and its viewport repainted whole, as the window shows it: into the
+// window's backing store at the screen's scale. Cold is the first repaint there, in a process of its own.
+void paintMiddle(benchmark::State &state, bool cold)
+{
+    auto grid = shownGrid(true);
+    QScrollBar *vertical = grid->verticalScrollBar();
+    QScrollBar *horizontal = grid->horizontalScrollBar();
+    vertical->setValue(vertical->maximum() / 2);
+    horizontal->setValue(horizontal->maximum() / 2);
+    QWidget *viewport = grid->viewport();
+    if (!cold)
+        viewport->repaint();
+    PaintCounter counter;
+    viewport->installEventFilter(&counter);
+    for (auto _ : state)
+        viewport->repaint();
+    viewport->removeEventFilter(&counter);
+    state.counters["paints"] = benchmark::Counter(double(counter.paints), benchmark::Counter::kAvgIterations);
+    state.counters["cells visible"] = visibleCells(*grid);
+    assignment::bench::reportScale(state, viewport);
+}
+
+void registerScaled(const assignment::bench::ScaledScreen &scale)
+{
+    const std::string name = "paintMiddle/" + std::to_string(gridSize) + "/" + scale.name();
+    benchmark::RegisterBenchmark(("warm/" + name).c_str(), paintMiddle, false)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(("cold/" + name).c_str(), paintMiddle, true)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
+}
+
 // A square block of costs as a spreadsheet copies it; blocks of different seeds differ in every cell.
 QString costBlock(int size, int seed)
 {
@@ -321,12 +370,18 @@ BENCHMARK(BM_CopyRangeCold)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    const assignment::bench::ScaledScreen scale(argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TApplication application(QStringLiteral("grids_benchmark"));
 
-    reportMemory();
+    // A scaled run adds the repaints at its scale; the memory figures, which a scale does not change, are
+    // left to the plain run, where they would also warm what a cold repaint is to meet.
+    if (scale.given())
+        registerScaled(scale);
+    else
+        reportMemory();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

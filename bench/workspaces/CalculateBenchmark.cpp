@@ -1,3 +1,4 @@
+#include "ScaledScreen.h"
 #include "matrixgrid/Calculation.h"
 #include "matrixgrid/MatrixGrid.h"
 #include "platform/TApplication.h"
@@ -35,9 +36,8 @@ void calculate(benchmark::State &state)
 }
 
 // The same on the window on screen, until the event loop has handed the new texts to the view and repainted it.
-void calculateAndRepaint(benchmark::State &state)
+void calculateAndRepaintAt(benchmark::State &state, int n)
 {
-    const int n = int(state.range(0));
     Form5->Show();
     prepare(n);
     for (auto _ : state) {
@@ -49,7 +49,13 @@ void calculateAndRepaint(benchmark::State &state)
         QApplication::processEvents();
         state.ResumeTiming();
     }
+    assignment::bench::reportScale(state, Form5);
     Form5->Hide();
+}
+
+void calculateAndRepaint(benchmark::State &state)
+{
+    calculateAndRepaintAt(state, int(state.range(0)));
 }
 
 // Calculate once more over assignment cells that already hold "0".
@@ -81,6 +87,19 @@ void showAndHideOptimum(benchmark::State &state)
     }
 }
 
+// The same at a desktop scale; cold is the first Calculate of a process of its own, its allocations included.
+void registerScaled(const assignment::bench::ScaledScreen &scale)
+{
+    const std::string name = "calculateAndRepaint/500/" + scale.name();
+    benchmark::RegisterBenchmark(("warm/" + name).c_str(), calculateAndRepaintAt, 500)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(("cold/" + name).c_str(), calculateAndRepaintAt, 500)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
+}
+
 } // namespace
 
 BENCHMARK(calculate)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -90,12 +109,15 @@ BENCHMARK(showAndHideOptimum)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealT
 
 int main(int argc, char **argv)
 {
+    const assignment::bench::ScaledScreen scale(argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qt(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    if (scale.given())
+        registerScaled(scale);
 
     TApplication application;
     Application->Initialize();
