@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QPainter>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QtMath>
 
 namespace {
@@ -19,6 +20,34 @@ ClassicStyle::ClassicStyle(bool thinBold)
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows")))
     , m_thinBold(thinBold)
 {
+}
+
+void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                 const QWidget *widget) const
+{
+    const qreal ratio = painter->device()->devicePixelRatio();
+    const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+    if (element != PE_FrameGroupBox || ratio == 1 || !frame || (frame->features & QStyleOptionFrame::Flat)) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // The etched frame in lines of one device pixel, as the bevels of buttons and edits are drawn at any scale;
+    // the base style would widen these to the rounded scale, two pixels at 150 %.
+    painter->save();
+    painter->scale(1 / ratio, 1 / ratio);
+    const QRect r(qRound(frame->rect.x() * ratio), qRound(frame->rect.y() * ratio), qRound(frame->rect.width() * ratio),
+                  qRound(frame->rect.height() * ratio));
+    painter->setPen(frame->palette.dark().color());
+    painter->setBrush(Qt::NoBrush);
+    painter->translate(0.5, 0.5);
+    painter->drawRect(r.x(), r.y(), r.width() - 2, r.height() - 2);
+    painter->setPen(frame->palette.light().color());
+    const QLineF lines[] = {{qreal(r.left() + 1), qreal(r.top() + 1), qreal(r.right() - 2), qreal(r.top() + 1)},
+                            {qreal(r.left() + 1), qreal(r.top() + 2), qreal(r.left() + 1), qreal(r.bottom() - 2)},
+                            {qreal(r.left()), qreal(r.bottom()), qreal(r.right()), qreal(r.bottom())},
+                            {qreal(r.right()), qreal(r.top()), qreal(r.right()), qreal(r.bottom() - 1)}};
+    painter->drawLines(lines, 4);
+    painter->restore();
 }
 
 qreal ClassicStyle::BoldStrength(const QFont &font) const

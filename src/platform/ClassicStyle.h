@@ -12,6 +12,8 @@ public:
     // Takes the "Windows" style as its base; thinBold says that the bold face draws as thin as the regular one.
     explicit ClassicStyle(bool thinBold);
 
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
     void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
                       const QString &text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
 

@@ -272,7 +272,13 @@ void TForm::fitToWorkArea()
     QScreen *screen = QGuiApplication::screenAt(m_design.center());
     if (!screen)
         screen = this->screen();
-    m_outer = FitToWorkArea(m_design, screen ? screen->availableGeometry() : QRect());
+    QRect area = screen ? screen->availableGeometry() : QRect();
+    // At a scale such as 150 % a window's edges fall between device pixels; one pixel in, its frame's last
+    // device pixel is not rounded past the work area.
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1;
+    if (ratio != qRound(ratio))
+        area.adjust(0, 0, -1, -1);
+    m_outer = FitToWorkArea(m_design, area);
     if (m_outer == m_design)
         return;
     const QMargins frame = m_borderless ? QMargins() : knownFrame;

@@ -210,9 +210,9 @@ void TStringGrid::paintGridLines(const QRect &dirty)
         QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
 
     // At a scale such as 150 % a line one pixel wide would fall on one device pixel here and two there: every
-    // line is as many device pixels wide as the frames' lines (qDrawWinPanel rounds the same way).
+    // line is one device pixel, as the style draws the bevels of buttons and frames at any scale.
     const qreal ratio = viewport()->devicePixelRatioF();
-    const int width = qMax(1, qRound(ratio));
+    constexpr int width = 1;
     const auto device = [ratio](int logical) { return qRound(logical * ratio); };
     QPainter painter(viewport());
     painter.scale(1 / ratio, 1 / ratio);

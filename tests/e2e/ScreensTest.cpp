@@ -7,6 +7,7 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -20,6 +21,9 @@ struct Step
     // Keys pressed after the click, or on the window when there is none; then a text typed.
     const char *keys = nullptr;
     const char *text = nullptr;
+    // A filled grid and a button of the window shown, whose lines are measured.
+    const char *grid = nullptr;
+    const char *button = nullptr;
 };
 
 QPoint middle(const char *window, const char *control)
@@ -33,24 +37,24 @@ QPoint text(const char *window, const char *control)
 }
 
 // Every window, each workspace after a calculation, and the error message box.
-const Step steps[] = {
+const std::vector<Step> everyStep = {
     {"task-choice", "Form8", "Form1", {}, "space"},
-    {"classical-page", "Form1", "Form2", taskItem(0)},
+    {"classical-page", "Form1", "Form2", taskItem(0), nullptr, nullptr, nullptr, "btn2"},
     {"classical-workspace", "Form2", "Form5", middle("Form2", "btn1")},
     {"classical-sized", "Form5", "Form5", text("Form5", "se1"), "ctrl+a", "4"},
-    {"classical-filled", "Form5", "Form5", middle("Form5", "btn4")},
+    {"classical-filled", "Form5", "Form5", middle("Form5", "btn4"), nullptr, nullptr, "strngrd1", "btn2"},
     {"classical-calculated", "Form5", "Form5", middle("Form5", "btn1")},
     {"task-choice-again", "Form5", "Form1", middle("Form5", "btn3")},
-    {"open-page", "Form1", "Form3", taskItem(1)},
+    {"open-page", "Form1", "Form3", taskItem(1), nullptr, nullptr, nullptr, "btn2"},
     {"open-workspace", "Form3", "Form6", middle("Form3", "btn1")},
     {"open-sized", "Form6", "Form6", text("Form6", "se1"), "ctrl+a", "4"},
-    {"open-filled", "Form6", "Form6", middle("Form6", "btn4")},
+    {"open-filled", "Form6", "Form6", middle("Form6", "btn4"), nullptr, nullptr, "strngrd1", "btn2"},
     {"open-calculated", "Form6", "Form6", middle("Form6", "btn1")},
     {"task-choice-from-open", "Form6", "Form1", middle("Form6", "btn3")},
-    {"prohibitions-page", "Form1", "Form4", taskItem(2)},
+    {"prohibitions-page", "Form1", "Form4", taskItem(2), nullptr, nullptr, nullptr, "btn2"},
     {"prohibitions-workspace", "Form4", "Form7", middle("Form4", "btn1")},
     {"prohibitions-sized", "Form7", "Form7", text("Form7", "se1"), "ctrl+a", "4"},
-    {"prohibitions-filled", "Form7", "Form7", middle("Form7", "btn4")},
+    {"prohibitions-filled", "Form7", "Form7", middle("Form7", "btn4"), nullptr, nullptr, "strngrd1", "btn2"},
     {"prohibitions-calculated", "Form7", "Form7", middle("Form7", "btn1")},
     // Brought in front through the window manager, as a click on its title bar does.
     {"classical-again", "Form5", "Form5", {}},
@@ -59,12 +63,57 @@ const Step steps[] = {
     {"message-box-answered", "assignment", "Form5", {}, "Return"},
 };
 
+// Each window once, a workspace filled and calculated: the walk of a screen other than the designed one.
+const std::vector<Step> eachWindowOnce = {
+    {"task-choice", "Form8", "Form1", {}, "space"},
+    {"classical-page", "Form1", "Form2", taskItem(0), nullptr, nullptr, nullptr, "btn2"},
+    {"classical-workspace", "Form2", "Form5", middle("Form2", "btn1")},
+    {"classical-sized", "Form5", "Form5", text("Form5", "se1"), "ctrl+a", "4"},
+    {"classical-filled", "Form5", "Form5", middle("Form5", "btn4"), nullptr, nullptr, "strngrd1", "btn2"},
+    {"classical-calculated", "Form5", "Form5", middle("Form5", "btn1")},
+    {"task-choice-again", "Form5", "Form1", middle("Form5", "btn3")},
+    {"open-page", "Form1", "Form3", taskItem(1)},
+    {"open-workspace", "Form3", "Form6", middle("Form3", "btn1"), nullptr, nullptr, nullptr, "btn2"},
+    {"task-choice-from-open", "Form6", "Form1", middle("Form6", "btn3")},
+    {"prohibitions-page", "Form1", "Form4", taskItem(2)},
+    {"prohibitions-workspace", "Form4", "Form7", middle("Form4", "btn1"), nullptr, nullptr, nullptr, "btn2"},
+    {"prohibitions-sized", "Form7", "Form7", text("Form7", "se1"), "ctrl+a", "4"},
+    {"prohibitions-filled", "Form7", "Form7", middle("Form7", "btn4"), nullptr, nullptr, "strngrd1"},
+    {"classical-again", "Form5", "Form5", {}},
+};
+
+// A screen and how the desktop is scaled on it.
+struct Screen
+{
+    QSize size;
+    qreal scale = 1;
+    // Xft.dpi where set, else QT_SCALE_FACTOR; under Wine always the desktop's dots per inch (LogPixels).
+    bool throughDotsPerInch = true;
+    const std::vector<Step> *steps = &eachWindowOnce;
+};
+
+// Client pixels of a place laid out in device-independent pixels.
+int scaled(int value, qreal scale)
+{
+    return qRound(value * scale);
+}
+
+QPoint scaled(QPoint point, qreal scale)
+{
+    return {scaled(point.x(), scale), scaled(point.y(), scale)};
+}
+
+QRect scaled(const QRect &rect, qreal scale)
+{
+    return QRect(scaled(rect.topLeft(), scale), scaled(rect.bottomRight() + QPoint(1, 1), scale) - QPoint(1, 1));
+}
+
 // A window that is only partly drawn leaves the rest of its X window black: its right and bottom edges.
 bool paintedToEdges(const Desktop &desktop, const QString &id, QString *why)
 {
-    // Of a window that reaches past the screen (Form6 and Form7 do, at their designed places), the part on it.
+    // Of a window that reaches past the screen, the part on it.
     const QRect client = desktop.clientGeometry(id);
-    const QRect onScreen = client.intersected(QRect(0, 0, 1600, 1000)).translated(-client.topLeft());
+    const QRect onScreen = client.intersected(QRect(QPoint(), desktop.screenSize())).translated(-client.topLeft());
     const QRect edges[] = {{onScreen.right() - 3, onScreen.top(), 4, onScreen.height()},
                            {onScreen.left(), onScreen.bottom() - 3, onScreen.width(), 4}};
     for (const QRect &edge : edges) {
@@ -91,27 +140,158 @@ bool paintedToEdges(const Desktop &desktop, const QString &id, QString *why)
     return true;
 }
 
+// The window, frame and all, lies within the work area: every control can be reached.
+bool insideWorkArea(const Desktop &desktop, const QString &id, QString *why)
+{
+    const QRect outer = desktop.outerGeometry(id);
+    const QRect area = desktop.workArea();
+    if (area.contains(outer))
+        return true;
+    *why = QStringLiteral("the window at (%1, %2) %3 x %4 runs past the work area (%5, %6) %7 x %8")
+               .arg(outer.x())
+               .arg(outer.y())
+               .arg(outer.width())
+               .arg(outer.height())
+               .arg(area.x())
+               .arg(area.y())
+               .arg(area.width())
+               .arg(area.height());
+    return false;
+}
+
+// Runs of one colour along a line of pixels: colour and length.
+QList<QPair<QRgb, int>> runs(const QImage &image, QPoint from, QPoint step, int count)
+{
+    QList<QPair<QRgb, int>> found;
+    for (QPoint at = from; count-- > 0 && image.rect().contains(at); at += step) {
+        const QRgb colour = image.pixel(at);
+        if (!found.isEmpty() && found.last().first == colour)
+            ++found.last().second;
+        else
+            found.append({colour, 1});
+    }
+    return found;
+}
+
+QString describe(const QList<QPair<QRgb, int>> &found)
+{
+    QStringList parts;
+    for (const auto &[colour, length] : found)
+        parts << QStringLiteral("%1x%2").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0')).arg(length);
+    return parts.join(QLatin1Char(' '));
+}
+
+// Across the second data row and down the second data column of a filled grid, every line between two white
+// cells is the given number of pixels wide.
+bool gridLinesOfWidth(const Desktop &desktop, const QString &id, const QRect &grid, qreal scale, int width,
+                      QString *why)
+{
+    const QImage image = desktop.image(id, scaled(grid, scale));
+    // The sunken frame is two pixels, row 0 is 24 high and column 0 64 wide; clear of the cells' texts.
+    const QList<QPair<QPoint, QPoint>> scans = {{scaled(QPoint(2, 2 + 48 + 3), scale), {1, 0}},
+                                                {scaled(QPoint(2 + 128 + 59, 2), scale), {0, 1}}};
+    for (const auto &[from, step] : scans) {
+        // Up to the frame, whose inner line is the window's colour.
+        const int length =
+            (step.x() ? image.width() : image.height()) - scaled(3, scale) - (step.x() ? from.x() : from.y());
+        const QList<QPair<QRgb, int>> found = runs(image, from, step, length);
+        int lines = 0;
+        for (qsizetype at = 1; at + 1 < found.size(); ++at) {
+            if (found[at - 1].first != 0xFFFFFFFF || found[at + 1].first != 0xFFFFFFFF)
+                continue;
+            ++lines;
+            if (found[at].second != width) {
+                *why = QStringLiteral("a grid line %1 pixels wide, not %2: %3")
+                           .arg(found[at].second)
+                           .arg(width)
+                           .arg(describe(found));
+                return false;
+            }
+        }
+        // At least the line after the first data column or row.
+        if (lines < 1) {
+            *why = QStringLiteral("%1 grid lines between white cells: %2").arg(lines).arg(describe(found));
+            return false;
+        }
+    }
+    return true;
+}
+
+// A raised button's right and bottom edges: from outside, the window's colour, then the shadow line and the
+// dark line, each the given number of pixels wide.
+bool bevelOfWidth(const Desktop &desktop, const QString &id, const QRect &button, qreal scale, int width, QString *why)
+{
+    const QRect place = scaled(button, scale);
+    const int reach = scaled(6, scale);
+    const QRect around = place.adjusted(-reach, -reach, reach, reach);
+    const QImage image = desktop.image(id, around);
+    const QPoint middle = place.center() - around.topLeft();
+    const QList<QPair<QPoint, QPoint>> scans = {{{image.width() - 1, middle.y()}, {-1, 0}},
+                                                {{middle.x(), image.height() - 1}, {0, -1}}};
+    for (const auto &[from, step] : scans) {
+        const QList<QPair<QRgb, int>> found = runs(image, from, step, 2 * reach);
+        if (found.size() < 4 || found[1].second != width || found[2].second != width) {
+            *why = QStringLiteral("the bevel from outside, not two lines %1 pixels wide: %2")
+                       .arg(width)
+                       .arg(describe(found));
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
-// Every window of the program on a real screen, photographed, and drawn to its edges as the screen shows it.
+Q_DECLARE_METATYPE(Screen)
+
+// Every window of the program on a real screen, photographed: drawn to its edges, within the work area, its
+// lines whole device pixels of one width, at the designed screen and at small and scaled ones.
 class ScreensTest final : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void everyWindowIsPaintedToItsEdges();
+    void everyWindowFitsTheScreen_data();
+    void everyWindowFitsTheScreen();
 };
 
-void ScreensTest::everyWindowIsPaintedToItsEdges()
+void ScreensTest::everyWindowFitsTheScreen_data()
 {
+    QTest::addColumn<Screen>("screen");
+    QTest::newRow("1600x1000") << Screen{{1600, 1000}, 1, true, &everyStep};
+    QTest::newRow("1366x768") << Screen{{1366, 768}};
+    QTest::newRow("1920x1080 at 125 %") << Screen{{1920, 1080}, 1.25};
+    QTest::newRow("1920x1080 at 150 %") << Screen{{1920, 1080}, 1.5, false};
+    QTest::newRow("2560x1600 at 200 %") << Screen{{2560, 1600}, 2};
+}
+
+void ScreensTest::everyWindowFitsTheScreen()
+{
+    QFETCH(Screen, screen);
     // A run of its own (a busy machine's, say) may keep its pictures apart.
-    const QString folder = qEnvironmentVariable("ASSIGNMENT_SHOT_FOLDER", QStringLiteral(SHOT_FOLDER));
+    const QString folder = qEnvironmentVariable("ASSIGNMENT_SHOT_FOLDER", QStringLiteral(SHOT_FOLDER))
+        + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
     QDir(folder).removeRecursively();
-    Desktop desktop(folder);
+    Desktop desktop(folder, screen.size);
     ASSIGNMENT_NEEDS_DESKTOP(desktop.start());
 
+    const qreal scale = screen.scale;
+    QProcessEnvironment environment = desktop.environment();
+    const int dpi = qRound(96 * scale);
+#ifdef UNDER_WINE
+    // The launcher sets Windows' display scale (LogPixels) before the program starts.
+    environment.insert(QStringLiteral("ASSIGNMENT_WINE_DPI"), QString::number(dpi));
+#else
+    if (screen.throughDotsPerInch)
+        desktop.setDotsPerInch(dpi);
+    else
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+#endif
+    // The lines of the bevels and grids: one device pixel at every scale.
+    constexpr int lineWidth = 1;
+
     QProcess program;
-    program.setProcessEnvironment(desktop.environment());
+    program.setProcessEnvironment(environment);
     program.start(QStringLiteral(PROGRAM_FILE), {});
     QVERIFY(program.waitForStarted(10000));
     const qint64 pid = program.processId();
@@ -122,16 +302,17 @@ void ScreensTest::everyWindowIsPaintedToItsEdges()
     // What a slow machine leaves unpainted stays so: the picture is taken once the window has had its time.
     QTest::qWait(2000);
     desktop.screenshot(QStringLiteral("splash"));
-    QString unpainted;
-    QVERIFY2(paintedToEdges(desktop, splash, &unpainted), qPrintable(QStringLiteral("splash: ") + unpainted));
+    QString why;
+    QVERIFY2(paintedToEdges(desktop, splash, &why), qPrintable(QStringLiteral("splash: ") + why));
+    QVERIFY2(insideWorkArea(desktop, splash, &why), qPrintable(QStringLiteral("splash: ") + why));
 
-    for (const Step &step : steps) {
+    for (const Step &step : *screen.steps) {
         const QString on = desktop.mappedWindow(pid, QString::fromLatin1(step.on));
         QVERIFY2(!on.isEmpty(), step.name);
         if (step.click.isNull() && desktop.activeWindow() != on)
             desktop.activate(on);
         else
-            desktop.click(on, step.click);
+            desktop.click(on, scaled(step.click, scale));
         if (step.keys)
             desktop.key(QString::fromLatin1(step.keys));
         if (step.text)
@@ -152,16 +333,28 @@ void ScreensTest::everyWindowIsPaintedToItsEdges()
                                      desktop.mappedTitles(pid).join(QLatin1String(", ")))));
         QTest::qWait(1500);
         desktop.screenshot(QString::fromLatin1(step.name));
-        QVERIFY2(paintedToEdges(desktop, shown, &unpainted),
-                 qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(step.name), unpainted)));
+        const auto failed = [&](const QString &what) {
+            return QStringLiteral("%1: %2").arg(QString::fromLatin1(step.name), what).toLocal8Bit();
+        };
+        QVERIFY2(paintedToEdges(desktop, shown, &why), failed(why).constData());
+        QVERIFY2(insideWorkArea(desktop, shown, &why), failed(why).constData());
+        const QString window = QString::fromLatin1(step.shows);
+        if (step.grid) {
+            const QRect grid = controlPlace(window, QString::fromLatin1(step.grid));
+            QVERIFY2(gridLinesOfWidth(desktop, shown, grid, scale, lineWidth, &why), failed(why).constData());
+        }
+        if (step.button) {
+            const QRect button = controlPlace(window, QString::fromLatin1(step.button));
+            QVERIFY2(bevelOfWidth(desktop, shown, button, scale, lineWidth, &why), failed(why).constData());
+        }
     }
 
     // Back to the task choice, whose "Выход" ends the program.
-    desktop.click(desktop.mappedWindow(pid, QStringLiteral("Form5")), middle("Form5", "btn3"));
+    desktop.click(desktop.mappedWindow(pid, QStringLiteral("Form5")), scaled(middle("Form5", "btn3"), scale));
     // Under Wine the window manager's active window is not always the one Wine brought in front: a pause, not
     // a wait for the active window, lets the task choice come up before its "Выход" is clicked.
     QTest::qWait(1000);
-    desktop.click(desktop.mappedWindow(pid, QStringLiteral("Form1")), middle("Form1", "btn1"));
+    desktop.click(desktop.mappedWindow(pid, QStringLiteral("Form1")), scaled(middle("Form1", "btn1"), scale));
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitCode(), 0);
 }

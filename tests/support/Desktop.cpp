@@ -26,8 +26,9 @@ QStringList lines(const QString &text)
 
 } // namespace
 
-Desktop::Desktop(const QString &shotFolder)
+Desktop::Desktop(const QString &shotFolder, QSize screen)
     : m_shotFolder(shotFolder)
+    , m_screen(screen)
 {
 }
 
@@ -57,7 +58,8 @@ QString Desktop::start()
     // -displayfd: the server takes a free display number and writes it to standard output.
     m_server.start(QStringLiteral("Xvfb"),
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                    QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                    QStringLiteral("%1x%2x24").arg(m_screen.width()).arg(m_screen.height()),
+                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!m_server.waitForStarted(toolMs))
         return QStringLiteral("Xvfb could not be started: %1").arg(m_server.errorString());
     QByteArray number;
@@ -83,6 +85,29 @@ QString Desktop::start()
         }))
         return QStringLiteral("openbox did not take over display %1").arg(m_display);
     return QString();
+}
+
+QSize Desktop::screenSize() const
+{
+    return m_screen;
+}
+
+void Desktop::setDotsPerInch(int dpi) const
+{
+    run(QStringLiteral("xprop"),
+        {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("RESOURCE_MANAGER"), QStringLiteral("8s"),
+         QStringLiteral("-set"), QStringLiteral("RESOURCE_MANAGER"), QStringLiteral("Xft.dpi:\t%1\n").arg(dpi)});
+}
+
+QRect Desktop::workArea() const
+{
+    // _NET_WORKAREA(CARDINAL) = 0, 0, 1366, 768
+    const QString report = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")});
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)")).match(report);
+    if (!match.hasMatch())
+        return QRect(QPoint(), m_screen);
+    return {match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(), match.captured(4).toInt()};
 }
 
 QProcessEnvironment Desktop::environment() const
@@ -312,6 +337,19 @@ QByteArray Desktop::pixels(const QString &id, const QRect &clientRect) const
                    QStringLiteral("rgb:-")});
     process.waitForFinished(toolMs);
     return process.readAllStandardOutput();
+}
+
+QImage Desktop::image(const QString &id, const QRect &clientRect) const
+{
+    const QRect area = clientRect.translated(clientGeometry(id).topLeft());
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.start(QStringLiteral("import"),
+                  {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
+                   QStringLiteral("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y()),
+                   QStringLiteral("png:-")});
+    process.waitForFinished(toolMs);
+    return QImage::fromData(process.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
 }
 
 void Desktop::screenshot(const QString &step)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QMargins>
 #include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -17,11 +19,18 @@
 class Desktop final
 {
 public:
-    explicit Desktop(const QString &shotFolder);
+    // A screen of the size the windows are laid out for, unless another is given (device pixels).
+    explicit Desktop(const QString &shotFolder, QSize screen = {1600, 1000});
     ~Desktop();
 
     // Starts the server and the window manager; the empty text when both run, else why not.
     QString start();
+    QSize screenSize() const;
+    // The desktop's scale as GNOME's and KDE's X11 sessions set it: Xft.dpi in the server's resources, which a
+    // program reads as it starts.
+    void setDotsPerInch(int dpi) const;
+    // The screen less what the window manager keeps for panels (_NET_WORKAREA).
+    QRect workArea() const;
     // The environment of a program on this desktop, without a session bus.
     QProcessEnvironment environment() const;
 
@@ -62,6 +71,7 @@ public:
 
     // The pixels of a part of a window's client area.
     QByteArray pixels(const QString &id, const QRect &clientRect) const;
+    QImage image(const QString &id, const QRect &clientRect) const;
     // The whole screen, saved as NN-step.png in the shot folder.
     void screenshot(const QString &step);
 
@@ -74,6 +84,7 @@ private:
     QStringList stacking() const;
 
     QString m_shotFolder;
+    QSize m_screen;
     int m_shots = 0;
     QString m_display;
     QProcess m_server;
