@@ -2,13 +2,15 @@
 enable_language(RC)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
+# The icon holds the picture drawn for each size Windows shows it at: 16, 32, 48 and 256 pixels.
 set(windows_icon ${CMAKE_BINARY_DIR}/assignment.ico)
+set(icon_bitmaps icon-16.bmp icon.bmp icon-48.bmp icon-256.bmp)
+list(TRANSFORM icon_bitmaps PREPEND ${PROJECT_SOURCE_DIR}/resources/)
 add_custom_command(
   OUTPUT ${windows_icon}
-  COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/windows/icon-from-bmp
-          ${PROJECT_SOURCE_DIR}/resources/icon.bmp ${windows_icon}
-  DEPENDS ${PROJECT_SOURCE_DIR}/resources/icon.bmp ${PROJECT_SOURCE_DIR}/scripts/windows/icon-from-bmp
-  COMMENT "Making the program icon from resources/icon.bmp")
+  COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/windows/icon-from-bmp ${icon_bitmaps} ${windows_icon}
+  DEPENDS ${icon_bitmaps} ${PROJECT_SOURCE_DIR}/scripts/windows/icon-from-bmp
+  COMMENT "Making the program icon from resources/icon*.bmp")
 
 # The program is defined in src/app: the icon is made by a target of this folder, before the resource script
 # is compiled there, and again whenever it changes.

@@ -1,7 +1,6 @@
 #include "app/Unit8.h"
 
 #include "platform/Graphics.h"
-#include "platform/TJPEGImage.h"
 
 TForm8 *Form8 = nullptr;
 
@@ -15,9 +14,7 @@ TForm8::TForm8()
     img1 = Create<TImage>(Client(), "img1", {0, 0, 598, 598});
     img1->SetAlignLeft();
     // A damaged picture leaves the splash without it; the program goes on.
-    TJPEGImage picture;
-    if (picture.LoadFromResource(QStringLiteral(":/splash.jpg")))
-        img1->SetPicture(picture.Image());
+    img1->LoadFromResource(QStringLiteral(":/splash.jpg"));
 
     lbl1 = CreateLabel(Client(), "lbl1", {32, 376, 746, 77}, QStringLiteral("Задача о назначениях"),
                        Tahoma(64, fsBold | fsItalic));

@@ -1,6 +1,7 @@
 #include "platform/Graphics.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
 #include <QPixmap>
@@ -84,4 +85,30 @@ QImage TransparentImage(const QImage &bitmap)
         }
     }
     return image;
+}
+
+QString DetailedResource(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString suffix = file.completeSuffix();
+    const QString detailed = file.path() + QLatin1Char('/') + file.baseName() + QLatin1String("@2x")
+        + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+    return QFile::exists(detailed) ? detailed : QString();
+}
+
+QImage DetailedAtRatio(const QImage &detailed, const QSize &designed, qreal ratio)
+{
+    if (detailed.isNull() || designed.isEmpty())
+        return QImage();
+    QImage shown = detailed;
+    const QSize pixels(qRound(designed.width() * ratio), qRound(designed.height() * ratio));
+    if (pixels != detailed.size()) {
+        // Premultiplied, so that the transparent pixels around a glyph do not darken its edge.
+        shown = detailed
+                    .convertToFormat(detailed.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                : QImage::Format_RGB32)
+                    .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    shown.setDevicePixelRatio(qreal(pixels.width()) / designed.width());
+    return shown;
 }

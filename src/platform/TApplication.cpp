@@ -58,9 +58,15 @@ void TApplication::Initialize()
     InstallAccessibility();
     QApplication::setStyle(new ClassicStyle(TahomaBoldIsThin()));
     QApplication::setQuitOnLastWindowClosed(false);
-    QFile icon(QStringLiteral(":/icon.bmp"));
-    if (icon.exists())
-        QApplication::setWindowIcon(QIcon(TransparentBitmap(QImage(icon.fileName()))));
+    // The icon drawn at each size a desktop asks for, so that none is a smaller one scaled up.
+    QIcon icon;
+    for (const char *name : {":/icon-16.bmp", ":/icon.bmp", ":/icon-48.bmp", ":/icon-256.bmp"}) {
+        const QString path = QString::fromLatin1(name);
+        if (QFile::exists(path))
+            icon.addPixmap(TransparentBitmap(QImage(path)));
+    }
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon);
 }
 
 int TApplication::Run()

@@ -13,6 +13,18 @@ namespace {
 // The gap between glyph and caption.
 constexpr int glyphSpacing = 4;
 
+// The pictures of a bitmap of numGlyphs side by side.
+QList<QImage> splitGlyphs(const QImage &bitmap, int numGlyphs)
+{
+    QList<QImage> pictures;
+    if (bitmap.isNull() || numGlyphs < 1)
+        return pictures;
+    const int width = bitmap.width() / numGlyphs;
+    for (int i = 0; i < numGlyphs && i < 2; ++i)
+        pictures << bitmap.copy(i * width, 0, width, bitmap.height());
+    return pictures;
+}
+
 bool isPlainEscape(const QKeyEvent *event)
 {
     constexpr Qt::KeyboardModifiers held = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
@@ -30,14 +42,21 @@ TBitBtn::TBitBtn(QWidget *parent)
 
 void TBitBtn::SetGlyph(const QString &resourcePath, int numGlyphs)
 {
-    m_glyph = QPixmap();
-    m_disabledGlyph = QPixmap();
-    const QPixmap bitmap = TransparentBitmap(QImage(resourcePath));
-    if (!bitmap.isNull() && numGlyphs >= 1) {
-        const int width = bitmap.width() / numGlyphs;
-        m_glyph = bitmap.copy(0, 0, width, bitmap.height());
-        if (numGlyphs >= 2)
-            m_disabledGlyph = bitmap.copy(width, 0, width, bitmap.height());
+    const QList<QImage> pictures = splitGlyphs(TransparentImage(QImage(resourcePath)), numGlyphs);
+    m_glyph = pictures.isEmpty() ? QPixmap() : QPixmap::fromImage(pictures[0]);
+    m_disabledGlyph = pictures.size() < 2 ? QPixmap() : QPixmap::fromImage(pictures[1]);
+
+    // The halves of the detailed bitmap are split at its own half: its pictures are twice as wide.
+    const QString detailedPath = pictures.isEmpty() ? QString() : DetailedResource(resourcePath);
+    QList<QImage> detailed =
+        detailedPath.isEmpty() ? QList<QImage>() : splitGlyphs(TransparentImage(QImage(detailedPath)), numGlyphs);
+    if (!detailed.isEmpty() && detailed[0].size() != 2 * m_glyph.size())
+        detailed.clear();
+    m_detailedGlyph = detailed.isEmpty() ? QImage() : detailed[0];
+    m_detailedDisabledGlyph = detailed.size() < 2 ? QImage() : detailed[1];
+    for (QImage *picture : {&m_detailedGlyph, &m_detailedDisabledGlyph}) {
+        if (!picture->isNull())
+            picture->setDevicePixelRatio(2);
     }
     update();
 }
@@ -93,6 +112,21 @@ QPixmap TBitBtn::glyphPicture() const
     return style()->generatedIconPixmap(QIcon::Disabled, m_glyph, &option);
 }
 
+QImage TBitBtn::detailedGlyphPicture() const
+{
+    QImage picture = m_detailedGlyph;
+    if (!isEnabled()) {
+        if (!m_detailedDisabledGlyph.isNull()) {
+            picture = m_detailedDisabledGlyph;
+        } else {
+            QStyleOption option;
+            option.initFrom(this);
+            picture = style()->generatedIconPixmap(QIcon::Disabled, QPixmap::fromImage(picture), &option).toImage();
+        }
+    }
+    return DetailedAtRatio(picture, m_glyph.size(), devicePixelRatioF());
+}
+
 void TBitBtn::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
@@ -108,8 +142,13 @@ void TBitBtn::paintEvent(QPaintEvent *)
         shift = {style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                  style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this)};
     }
-    if (!m_glyph.isNull())
-        painter.drawPixmap(glyphRect().topLeft() + shift, glyphPicture());
+    if (!m_glyph.isNull()) {
+        const QImage detailed = devicePixelRatioF() > 1 ? detailedGlyphPicture() : QImage();
+        if (!detailed.isNull())
+            painter.drawImage(glyphRect().topLeft() + shift, detailed);
+        else
+            painter.drawPixmap(glyphRect().topLeft() + shift, glyphPicture());
+    }
     if (!text().isEmpty()) {
         painter.drawItemText(captionRect().translated(shift), Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
                              text(), QPalette::ButtonText);

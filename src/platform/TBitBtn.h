@@ -2,6 +2,7 @@
 
 #include "platform/Classes.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -18,6 +19,7 @@ public:
     explicit TBitBtn(QWidget *parent);
 
     // A bitmap of numGlyphs pictures side by side: the first is the normal look, the second the disabled one.
+    // Its drawing at twice the pixels (name@2x.bmp), where there is one, is drawn on screens above 100 %.
     void SetGlyph(const QString &resourcePath, int numGlyphs = 1);
     void SetLayout(TButtonLayout layout);
     void SetCancel(bool cancel);
@@ -34,11 +36,14 @@ private:
     QRect glyphRect() const;
     QRect captionRect() const;
     QPixmap glyphPicture() const;
+    QImage detailedGlyphPicture() const;
     bool pressCancelButton();
     void focusNeighbour(bool forward);
 
     QPixmap m_glyph;
     QPixmap m_disabledGlyph;
+    QImage m_detailedGlyph;
+    QImage m_detailedDisabledGlyph;
     TButtonLayout m_layout = blGlyphLeft;
     bool m_cancel = false;
 };

@@ -1,5 +1,8 @@
 #include "platform/TImage.h"
 
+#include "platform/Graphics.h"
+#include "platform/TJPEGImage.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,7 +15,21 @@ TImage::TImage(QWidget *parent)
 void TImage::SetPicture(const QImage &picture)
 {
     m_picture = picture;
+    m_detailedPath.clear();
+    m_detailed = QImage();
+    m_shown = QImage();
+    m_shownRatio = 0;
     update();
+}
+
+bool TImage::LoadFromResource(const QString &path)
+{
+    TJPEGImage picture;
+    const bool loaded = picture.LoadFromResource(path);
+    SetPicture(picture.Image());
+    if (loaded)
+        m_detailedPath = DetailedResource(path);
+    return loaded;
 }
 
 const QImage &TImage::Picture() const
@@ -40,7 +57,32 @@ void TImage::paintEvent(QPaintEvent *)
     if (m_picture.isNull())
         return;
     QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    if (ratio > 1) {
+        const QImage &detailed = detailedAtRatio(ratio);
+        if (!detailed.isNull()) {
+            painter.drawImage(QPoint(0, 0), detailed);
+            return;
+        }
+    }
     painter.drawImage(QPoint(0, 0), m_picture);
+}
+
+const QImage &TImage::detailedAtRatio(qreal ratio)
+{
+    if (!m_detailedPath.isEmpty()) {
+        TJPEGImage picture;
+        // A detailed picture that is damaged or not twice the size leaves the designed one.
+        if (picture.LoadFromResource(m_detailedPath) && picture.Image().size() == 2 * m_picture.size())
+            m_detailed = picture.Image();
+        m_detailedPath.clear();
+    }
+    // Scaling the splash takes a while: it is kept for the ratio it was made for.
+    if (!m_detailed.isNull() && (m_shown.isNull() || m_shownRatio != ratio)) {
+        m_shown = DetailedAtRatio(m_detailed, m_picture.size(), ratio);
+        m_shownRatio = ratio;
+    }
+    return m_shown;
 }
 
 void TImage::mousePressEvent(QMouseEvent *event)

@@ -135,6 +135,7 @@ private slots:
     void initTestCase();
 
     void splashPictureDecodesAtItsSize();
+    void detailedSplashPictureIsBaselineAtTwiceTheSize();
     void splashPictureShowsPaperAndBluePen_data();
     void splashPictureShowsPaperAndBluePen();
     void pixelsAgreeWithQtsOwnReader();
@@ -177,24 +178,48 @@ void JPEGImageTest::splashPictureDecodesAtItsSize()
     QCOMPARE(picture.ErrorText(), QString());
 }
 
+void JPEGImageTest::detailedSplashPictureIsBaselineAtTwiceTheSize()
+{
+    QFile file(QStringLiteral(":/splash@2x.jpg"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    // A baseline frame (SOF0), as the designed picture has, decoded by the same reader.
+    QVERIFY(segmentOffset(data, 0xC0) > 0);
+    TJPEGImage picture;
+    QVERIFY2(picture.LoadFromData(data), qPrintable(picture.ErrorText()));
+    QCOMPARE(picture.Width(), 1600);
+    QCOMPARE(picture.Height(), 1200);
+    QCOMPARE(picture.Components(), 3);
+}
+
 void JPEGImageTest::splashPictureShowsPaperAndBluePen_data()
 {
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<bool>("blue");
+    QTest::addColumn<bool>("detailed");
 
-    QTest::newRow("paper under the title") << QPoint(200, 400) << false;
-    QTest::newRow("paper at the left edge") << QPoint(20, 230) << false;
-    QTest::newRow("pen barrel") << QPoint(662, 125) << true;
-    QTest::newRow("pen grip inside the shown part") << QPoint(585, 275) << true;
+    // The picture at twice the pixels shows the same scene at the same places, twice as far from the corner.
+    for (bool detailed : {false, true}) {
+        const int scale = detailed ? 2 : 1;
+        const char *at = detailed ? " at 200 %" : "";
+        QTest::addRow("paper under the title%s", at) << QPoint(200, 400) * scale << false << detailed;
+        QTest::addRow("paper at the left edge%s", at) << QPoint(20, 230) * scale << false << detailed;
+        QTest::addRow("pen barrel%s", at) << QPoint(662, 125) * scale << true << detailed;
+        QTest::addRow("pen grip inside the shown part%s", at) << QPoint(585, 275) * scale << true << detailed;
+    }
 }
 
 void JPEGImageTest::splashPictureShowsPaperAndBluePen()
 {
     QFETCH(QPoint, point);
     QFETCH(bool, blue);
+    QFETCH(bool, detailed);
 
     TJPEGImage picture;
-    QVERIFY(picture.LoadFromData(m_splash));
+    if (detailed)
+        QVERIFY(picture.LoadFromResource(QStringLiteral(":/splash@2x.jpg")));
+    else
+        QVERIFY(picture.LoadFromData(m_splash));
     const QColor colour = picture.Image().pixelColor(point);
     if (blue) {
         QVERIFY2(colour.blue() > colour.red() + 40 && colour.blue() > colour.green() + 20, qPrintable(colour.name()));

@@ -41,6 +41,8 @@ private slots:
     void installedTreeHoldsProgramEntryIconAndMetainfo_data();
     void installedTreeHoldsProgramEntryIconAndMetainfo();
     void menuIconIsA32By32PngWithTransparentBackground();
+    void menuIconAtEachSizeIsPictureDrawnForIt_data();
+    void menuIconAtEachSizeIsPictureDrawnForIt();
     void desktopEntryStartsProgramFromTheMenu_data();
     void desktopEntryStartsProgramFromTheMenu();
     void metainfoNamesTheDesktopEntry();
@@ -75,7 +77,10 @@ void InstallTest::installedTreeHoldsProgramEntryIconAndMetainfo_data()
 
     QTest::newRow("program") << QStringLiteral("bin/assignment") << true;
     QTest::newRow("desktop entry") << QStringLiteral("share/applications/%1.desktop").arg(appId) << false;
-    QTest::newRow("menu icon") << QStringLiteral("share/icons/hicolor/32x32/apps/%1.png").arg(appId) << false;
+    for (int size : {16, 32, 48, 256}) {
+        QTest::addRow("menu icon at %d x %d", size, size)
+            << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId) << false;
+    }
     QTest::newRow("metainfo") << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId) << false;
     QTest::newRow("manual page") << QStringLiteral("share/man/man1/assignment.1.gz") << false;
     QTest::newRow("copyright") << QStringLiteral("share/doc/assignment/copyright") << false;
@@ -102,6 +107,36 @@ void InstallTest::menuIconIsA32By32PngWithTransparentBackground()
     // The cost table itself stays opaque: its black frame and a chosen cell's red.
     QCOMPARE(icon.pixel(1, 1), qRgba(0, 0, 0, 255));
     QCOMPARE(icon.pixel(10, 4), qRgba(255, 0, 0, 255));
+}
+
+void InstallTest::menuIconAtEachSizeIsPictureDrawnForIt_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("bitmap");
+    QTest::newRow("16") << 16 << "icon-16.bmp";
+    QTest::newRow("32") << 32 << "icon.bmp";
+    QTest::newRow("48") << 48 << "icon-48.bmp";
+    QTest::newRow("256") << 256 << "icon-256.bmp";
+}
+
+void InstallTest::menuIconAtEachSizeIsPictureDrawnForIt()
+{
+    QFETCH(int, size);
+    QFETCH(QString, bitmap);
+    QImageReader reader(installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId)));
+    QCOMPARE(reader.format(), QByteArray("png"));
+    const QImage icon = reader.read().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(icon.size(), QSize(size, size));
+    // The committed bitmap of that size, its bottom-left colour transparent and every other pixel as it is.
+    const QImage drawn = QImage(QStringLiteral(RESOURCE_FOLDER "/") + bitmap).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn.size(), icon.size());
+    const QRgb transparent = drawn.pixel(0, size - 1);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb expected = drawn.pixel(x, y) == transparent ? qRgba(0, 0, 0, 0) : drawn.pixel(x, y);
+            QCOMPARE(QColor::fromRgba(icon.pixel(x, y)), QColor::fromRgba(expected));
+        }
+    }
 }
 
 void InstallTest::desktopEntryStartsProgramFromTheMenu_data()

@@ -1,15 +1,18 @@
 // Turns the text pixel maps beside it into 16-colour Windows bitmaps.
 //
-// A map is a header of lines "output <path>", "disabled" and "<char> <colour>",
-// then a line "pixels" and one text row per pixel row, top row first.
-// "disabled" appends a grey-and-white copy of the picture on its right, as
-// buttons with two glyphs expect. Lines starting with '#' are comments.
+// A map is a header of lines "output <path>", "disabled", "scale <n>" and
+// "<char> <colour>", then a line "pixels" and one text row per pixel row, top
+// row first. "disabled" appends a grey-and-white copy of the picture on its
+// right, as buttons with two glyphs expect. "scale 2" says the map draws a
+// picture at twice its designed size, for screens at 200 %; its disabled copy is
+// embossed by as many pixels. Lines starting with '#' are comments.
 //
 // Usage: glyphmaker <output folder> <map>...
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -53,6 +56,7 @@ struct Picture
 {
     std::string output;
     bool disabledCopy = false;
+    int scale = 1;
     int width = 0;
     int height = 0;
     std::vector<int> pixels; // palette indices, top row first
@@ -117,6 +121,10 @@ Picture readMap(const std::string &file)
             inPixels = true;
         } else if (first == "disabled") {
             picture.disabledCopy = true;
+        } else if (first == "scale") {
+            picture.scale = std::atoi(second.c_str());
+            if (picture.scale < 1 || picture.scale > 8)
+                fail(file, line, "cannot read the scale '" + second + "'");
         } else if (first == "output") {
             picture.output = second;
         } else if (first.size() == 1) {
@@ -142,7 +150,9 @@ bool isDark(int index)
 }
 
 // The disabled look: the dark parts of the picture in grey, embossed by a white
-// copy one pixel down and to the right; everything else is background.
+// copy one designed pixel down and to the right; everything else is background.
+// At scale 2 the white fills both pixels of that step, so that the emboss keeps
+// its width on the screen and stays joined to strokes that are one pixel thin.
 Picture withDisabledCopy(const Picture &normal)
 {
     const int w = normal.width;
@@ -157,8 +167,12 @@ Picture withDisabledCopy(const Picture &normal)
             auto &pixel = copy[static_cast<std::size_t>(y * w + x)];
             if (dark(x, y))
                 pixel = greyIndex;
-            else if (dark(x - 1, y - 1))
-                pixel = whiteIndex;
+            else {
+                for (int step = 1; step <= normal.scale; ++step) {
+                    if (dark(x - step, y - step))
+                        pixel = whiteIndex;
+                }
+            }
         }
     }
 

@@ -1,8 +1,10 @@
 // Paints the splash picture: a close-up photograph of a calendar page with a
 // ballpoint pen on it, written as a baseline JFIF JPEG (4:2:0, quality 88).
-// The same program always writes the same picture.
+// The same program always writes the same picture. The scene is laid out in the
+// pixels of the 800 x 600 picture; --scale 2 paints it at twice the detail, for
+// screens at 200 %, every length in the scene twice as many pixels long.
 //
-// Usage: splashmaker <output.jpg> [digit font file]
+// Usage: splashmaker [--scale <n>] <output.jpg> [digit font file]
 
 #include <QFont>
 #include <QFontDatabase>
@@ -18,6 +20,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -25,8 +29,8 @@
 
 namespace {
 
-constexpr int width = 800;
-constexpr int height = 600;
+constexpr int designWidth = 800;
+constexpr int designHeight = 600;
 constexpr double pi = 3.14159265358979323846;
 
 // Where the pen's writing ball touches the paper, and the way the pen runs from it.
@@ -34,6 +38,22 @@ constexpr double tipX = 550.0;
 constexpr double tipY = 348.0;
 constexpr double axisX = 0.45;
 constexpr double axisY = -0.893;
+
+// The picture being painted: the design's size times the scale.
+int scale = 1;
+int width = designWidth;
+int height = designHeight;
+
+// Where a pixel of the picture lies in the design, its centre or its top-left corner; at scale 1 the
+// pixel's own coordinate, as the design's formulas were written for.
+double centreInDesign(int pixel)
+{
+    return (pixel + 0.5) / scale - 0.5;
+}
+double cornerInDesign(double pixel)
+{
+    return pixel / scale;
+}
 
 struct Rgb
 {
@@ -144,10 +164,11 @@ Plane paperTexture(Noise &noise)
     for (double &t : texture.v)
         t = 1.0;
     const std::array<std::pair<double, double>, 3> layers{{{0.8, 0.020}, {3.0, 0.010}, {24.0, 0.012}}};
-    for (const auto &[sigma, amount] : layers) {
+    for (const auto &[designSigma, amount] : layers) {
         Plane raw;
         for (double &t : raw.v)
             t = noise.gaussian();
+        const double sigma = designSigma * scale;
         const Plane soft = blurred(raw, sigma);
         // A blur shrinks the spread of white noise by about 2 sigma sqrt(pi).
         const double gain = amount * 2.0 * sigma * std::sqrt(pi);
@@ -175,7 +196,10 @@ QImage printedPage(const QString &digitFamily)
     print.fill(Qt::white);
     QPainter painter(&print);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setTransform(pagePerspective());
+    QTransform transform = pagePerspective();
+    if (scale != 1)
+        transform *= QTransform::fromScale(scale, scale);
+    painter.setTransform(transform);
 
     constexpr double cellWidth = 150;
     constexpr double cellHeight = 176;
@@ -317,8 +341,10 @@ Rgb penColour(double d, double v)
 Plane penShadow()
 {
     Plane nearShadow, farShadow, distance;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+    for (int py = 0; py < height; ++py) {
+        for (int px = 0; px < width; ++px) {
+            const double x = centreInDesign(px);
+            const double y = centreInDesign(py);
             double d = penCoordinates(x, y).d;
             double sx = x, sy = y;
             for (int step = 0; step < 3; ++step) {
@@ -328,13 +354,13 @@ Plane penShadow()
                 d = penCoordinates(sx, sy).d;
             }
             const double coverage = penCoverageAt(sx, sy);
-            nearShadow.at(x, y) = coverage;
-            farShadow.at(x, y) = coverage;
-            distance.at(x, y) = d;
+            nearShadow.at(px, py) = coverage;
+            farShadow.at(px, py) = coverage;
+            distance.at(px, py) = d;
         }
     }
-    nearShadow = blurred(nearShadow, 2.5);
-    farShadow = blurred(farShadow, 9.0);
+    nearShadow = blurred(nearShadow, 2.5 * scale);
+    farShadow = blurred(farShadow, 9.0 * scale);
     Plane shadow;
     for (std::size_t i = 0; i < shadow.v.size(); ++i) {
         const double t = smoothstep(0.0, 220.0, distance.v[i]);
@@ -345,12 +371,14 @@ Plane penShadow()
 
 // Light falls from the upper left onto a page that bows a little; the lens
 // darkens the corners.
-double illumination(int x, int y)
+double illumination(int px, int py)
 {
-    const double gradient = 1.10 - 0.20 * (0.55 * x / width + 0.45 * y / height);
-    const double bow = 1.0 + 0.025 * std::sin(pi * (1.3 * x / width + 0.15));
-    const double dx = (x - 0.45 * width) / (0.75 * width);
-    const double dy = (y - 0.45 * height) / (0.75 * height);
+    const double x = centreInDesign(px);
+    const double y = centreInDesign(py);
+    const double gradient = 1.10 - 0.20 * (0.55 * x / designWidth + 0.45 * y / designHeight);
+    const double bow = 1.0 + 0.025 * std::sin(pi * (1.3 * x / designWidth + 0.15));
+    const double dx = (x - 0.45 * designWidth) / (0.75 * designWidth);
+    const double dy = (y - 0.45 * designHeight) / (0.75 * designHeight);
     const double r2 = dx * dx + dy * dy;
     const double vignette = 1.0 / ((1.0 + 0.22 * r2) * (1.0 + 0.22 * r2));
     return gradient * bow * vignette;
@@ -380,12 +408,14 @@ Picture paintPhotograph(const QString &digitFamily)
 
     // Depth of field: the lens is focused on the pen tip; the far top of the page
     // and, less so, the near bottom are soft.
-    const Picture soft{blurred(page.r, 1.9), blurred(page.g, 1.9), blurred(page.b, 1.9)};
-    const Picture slight{blurred(page.r, 0.7), blurred(page.g, 0.7), blurred(page.b, 0.7)};
+    const double softSigma = 1.9 * scale;
+    const double slightSigma = 0.7 * scale;
+    const Picture soft{blurred(page.r, softSigma), blurred(page.g, softSigma), blurred(page.b, softSigma)};
+    const Picture slight{blurred(page.r, slightSigma), blurred(page.g, slightSigma), blurred(page.b, slightSigma)};
     Picture photo;
     for (int y = 0; y < height; ++y) {
-        const double far = smoothstep(330.0, 0.0, y);
-        const double near = 0.35 * smoothstep(380.0, 600.0, y);
+        const double far = smoothstep(330.0, 0.0, centreInDesign(y));
+        const double near = 0.35 * smoothstep(380.0, 600.0, centreInDesign(y));
         const double amount = std::max(far, near);
         for (int x = 0; x < width; ++x) {
             photo.r.at(x, y) = slight.r.at(x, y) + (soft.r.at(x, y) - slight.r.at(x, y)) * amount;
@@ -409,14 +439,15 @@ Picture paintPhotograph(const QString &digitFamily)
     // The pen, sampled 4 x 4 per pixel for clean edges.
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const PenPoint centre = penCoordinates(x + 0.5, y + 0.5);
+            const PenPoint centre = penCoordinates(cornerInDesign(x + 0.5), cornerInDesign(y + 0.5));
             if (centre.d < -4.0 || std::abs(centre.c) > 25.0)
                 continue;
             Rgb sum;
             double covered = 0;
             for (int sy = 0; sy < 4; ++sy) {
                 for (int sx = 0; sx < 4; ++sx) {
-                    const PenPoint p = penCoordinates(x + (sx + 0.5) / 4.0, y + (sy + 0.5) / 4.0);
+                    const PenPoint p =
+                        penCoordinates(cornerInDesign(x + (sx + 0.5) / 4.0), cornerInDesign(y + (sy + 0.5) / 4.0));
                     const double r = penRadius(p.d);
                     if (p.d < -1.5 || r <= 0.0 || std::abs(p.c) >= r)
                         continue;
@@ -477,8 +508,8 @@ bool writeJpeg(const Picture &photo, const char *path)
         cinfo.comp_info[i].v_samp_factor = 1;
     }
     cinfo.density_unit = 1;
-    cinfo.X_density = 96;
-    cinfo.Y_density = 96;
+    cinfo.X_density = static_cast<UINT16>(96 * scale);
+    cinfo.Y_density = static_cast<UINT16>(96 * scale);
     jpeg_start_compress(&cinfo, TRUE);
     std::vector<JSAMPLE> row(static_cast<std::size_t>(width * 3));
     for (int y = 0; y < height; ++y) {
@@ -499,8 +530,19 @@ bool writeJpeg(const Picture &photo, const char *path)
 
 int main(int argc, char **argv)
 {
+    if (argc >= 3 && std::strcmp(argv[1], "--scale") == 0) {
+        scale = std::atoi(argv[2]);
+        if (scale < 1 || scale > 4) {
+            std::fprintf(stderr, "splashmaker: the scale is 1 to 4\n");
+            return 2;
+        }
+        width = designWidth * scale;
+        height = designHeight * scale;
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: splashmaker <output.jpg> [digit font file]\n");
+        std::fprintf(stderr, "usage: splashmaker [--scale <n>] <output.jpg> [digit font file]\n");
         return 2;
     }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
