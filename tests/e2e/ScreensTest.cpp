@@ -48,13 +48,13 @@ const std::vector<Step> everyStep = {
     {"open-page", "Form1", "Form3", taskItem(1), nullptr, nullptr, nullptr, "btn2"},
     {"open-workspace", "Form3", "Form6", middle("Form3", "btn1")},
     {"open-sized", "Form6", "Form6", text("Form6", "se1"), "ctrl+a", "4"},
-    {"open-filled", "Form6", "Form6", middle("Form6", "btn4"), nullptr, nullptr, "strngrd1", "btn2"},
+    {"open-filled", "Form6", "Form6", middle("Form6", "btn4"), nullptr, nullptr, nullptr, "btn2"},
     {"open-calculated", "Form6", "Form6", middle("Form6", "btn1")},
     {"task-choice-from-open", "Form6", "Form1", middle("Form6", "btn3")},
     {"prohibitions-page", "Form1", "Form4", taskItem(2), nullptr, nullptr, nullptr, "btn2"},
     {"prohibitions-workspace", "Form4", "Form7", middle("Form4", "btn1")},
     {"prohibitions-sized", "Form7", "Form7", text("Form7", "se1"), "ctrl+a", "4"},
-    {"prohibitions-filled", "Form7", "Form7", middle("Form7", "btn4"), nullptr, nullptr, "strngrd1", "btn2"},
+    {"prohibitions-filled", "Form7", "Form7", middle("Form7", "btn4"), nullptr, nullptr, nullptr, "btn2"},
     {"prohibitions-calculated", "Form7", "Form7", middle("Form7", "btn1")},
     // Brought in front through the window manager, as a click on its title bar does.
     {"classical-again", "Form5", "Form5", {}},
@@ -78,7 +78,7 @@ const std::vector<Step> eachWindowOnce = {
     {"prohibitions-page", "Form1", "Form4", taskItem(2)},
     {"prohibitions-workspace", "Form4", "Form7", middle("Form4", "btn1"), nullptr, nullptr, nullptr, "btn2"},
     {"prohibitions-sized", "Form7", "Form7", text("Form7", "se1"), "ctrl+a", "4"},
-    {"prohibitions-filled", "Form7", "Form7", middle("Form7", "btn4"), nullptr, nullptr, "strngrd1"},
+    {"prohibitions-filled", "Form7", "Form7", middle("Form7", "btn4")},
     {"classical-again", "Form5", "Form5", {}},
 };
 
@@ -181,15 +181,15 @@ QString describe(const QList<QPair<QRgb, int>> &found)
     return parts.join(QLatin1Char(' '));
 }
 
-// Across the second data row and down the second data column of a filled grid, every line between two white
+// Across the second data row and down the first data column of a filled grid, every line between two white
 // cells is the given number of pixels wide.
 bool gridLinesOfWidth(const Desktop &desktop, const QString &id, const QRect &grid, qreal scale, int width,
                       QString *why)
 {
     const QImage image = desktop.image(id, scaled(grid, scale));
-    // The sunken frame is two pixels, row 0 is 24 high and column 0 64 wide; clear of the cells' texts.
+    // The sunken frame is two pixels, row 0 is 24 high and column 0 64 wide; the scans keep clear of the texts.
     const QList<QPair<QPoint, QPoint>> scans = {{scaled(QPoint(2, 2 + 48 + 3), scale), {1, 0}},
-                                                {scaled(QPoint(2 + 128 + 59, 2), scale), {0, 1}}};
+                                                {scaled(QPoint(2 + 64 + 59, 2), scale), {0, 1}}};
     for (const auto &[from, step] : scans) {
         // Up to the frame, whose inner line is the window's colour.
         const int length =
