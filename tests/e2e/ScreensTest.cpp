@@ -240,6 +240,50 @@ bool bevelOfWidth(const Desktop &desktop, const QString &id, const QRect &button
     return true;
 }
 
+// The glyph of a button of the pages or the workspaces: its picture at the scale, normal half only.
+QImage glyphPicture(const QString &window, const QString &button, qreal scale)
+{
+    const bool page =
+        window == QLatin1String("Form2") || window == QLatin1String("Form3") || window == QLatin1String("Form4");
+    const QString name = page ? (button == QLatin1String("btn1") ? QStringLiteral("next") : QStringLiteral("back"))
+        : button == QLatin1String("btn1") ? QStringLiteral("tick")
+        : button == QLatin1String("btn2") ? QStringLiteral("eraser")
+        : button == QLatin1String("btn3") ? QStringLiteral("return")
+                                          : QStringLiteral("pencil");
+    const QImage both(QStringLiteral(SOURCE_DIR "/resources/glyphs/%1%2.bmp")
+                          .arg(name, scale == 2 ? QStringLiteral("@2x") : QString()));
+    const int side = both.height();
+    return both.copy(0, 0, side, side).convertToFormat(QImage::Format_RGB32);
+}
+
+// The glyph's own pixels, unscaled, somewhere on the button: every pixel but the transparent colour.
+bool glyphShownAsDrawn(const Desktop &desktop, const QString &id, const QRect &button, const QImage &glyph, qreal scale,
+                       QString *why)
+{
+    if (glyph.isNull()) {
+        *why = QStringLiteral("no glyph picture to compare with");
+        return false;
+    }
+    const QImage image = desktop.image(id, scaled(button, scale));
+    const QRgb transparent = glyph.pixel(0, glyph.height() - 1);
+    for (int top = 0; top + glyph.height() <= image.height(); ++top) {
+        for (int left = 0; left + glyph.width() <= image.width(); ++left) {
+            bool same = true;
+            for (int y = 0; same && y < glyph.height(); ++y) {
+                for (int x = 0; same && x < glyph.width(); ++x) {
+                    const QRgb pixel = glyph.pixel(x, y);
+                    same = pixel == transparent || image.pixel(left + x, top + y) == pixel;
+                }
+            }
+            if (same)
+                return true;
+        }
+    }
+    *why =
+        QStringLiteral("the %1 x %2 glyph is not on the button pixel for pixel").arg(glyph.width()).arg(glyph.height());
+    return false;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Screen)
@@ -346,6 +390,12 @@ void ScreensTest::everyWindowFitsTheScreen()
         if (step.button) {
             const QRect button = controlPlace(window, QString::fromLatin1(step.button));
             QVERIFY2(bevelOfWidth(desktop, shown, button, scale, lineWidth, &why), failed(why).constData());
+            // At 100 % the designed glyph, at 200 % the one drawn at twice the detail; between, a smooth scaling
+            // of the latter, which the pictures' own test compares.
+            if (scale == 1 || scale == 2) {
+                const QImage glyph = glyphPicture(window, QString::fromLatin1(step.button), scale);
+                QVERIFY2(glyphShownAsDrawn(desktop, shown, button, glyph, scale, &why), failed(why).constData());
+            }
         }
     }
 
