@@ -3,7 +3,11 @@
 #include "NeedsDesktop.h"
 #include "TestMain.h"
 
+#include "platform/Graphics.h"
+
 #include <QDir>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QProcess>
 
 #include <algorithm>
@@ -140,18 +144,26 @@ bool paintedToEdges(const Desktop &desktop, const QString &id, QString *why)
     return true;
 }
 
-// The window, frame and all, lies within the work area: every control can be reached.
+// The window, frame and all, lies within the work area: every control can be reached, and the title bar too.
 bool insideWorkArea(const Desktop &desktop, const QString &id, QString *why)
 {
+#ifdef UNDER_WINE
+    // openbox frames Wine's windows with a frame of its own, not the Windows frame the program measured and placed:
+    // the client area lies within the work area, and the title bar starts inside it.
+    const QRect client = desktop.clientGeometry(id);
     const QRect outer = desktop.outerGeometry(id);
+    const QRect checked(QPoint(client.left(), outer.top()), client.bottomRight());
+#else
+    const QRect checked = desktop.outerGeometry(id);
+#endif
     const QRect area = desktop.workArea();
-    if (area.contains(outer))
+    if (area.contains(checked))
         return true;
     *why = QStringLiteral("the window at (%1, %2) %3 x %4 runs past the work area (%5, %6) %7 x %8")
-               .arg(outer.x())
-               .arg(outer.y())
-               .arg(outer.width())
-               .arg(outer.height())
+               .arg(checked.x())
+               .arg(checked.y())
+               .arg(checked.width())
+               .arg(checked.height())
                .arg(area.x())
                .arg(area.y())
                .arg(area.width())
@@ -284,6 +296,78 @@ bool glyphShownAsDrawn(const Desktop &desktop, const QString &id, const QRect &b
     return false;
 }
 
+// A caption on the window's plain colour, its place as designed and its font.
+struct Caption
+{
+    const char *window;
+    QRect place;
+    const char *text;
+    int height;
+    int styles = 0;
+};
+
+const Caption captions[] = {
+    {"Form2", {16, 16, 358, 23}, "Классическая задача о назначениях", 19, fsBold},
+    {"Form2", {32, 56, 114, 19}, "Условие задачи", 16},
+    {"Form5", {0, 48, 358, 23}, "Классическая задача о назначениях", 19, fsBold},
+    {"Form5", {8, 80, 245, 19}, "Число кандидатов/рабочих мест:", 16},
+    {"Form5", {8, 112, 122, 19}, "Матрица затрат:", 16},
+};
+
+// The extent of what differs clearly from the colour at the image's top-left corner.
+QRect inked(const QImage &image)
+{
+    const int background = qGray(image.pixel(0, 0));
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAbs(qGray(image.pixel(x, y)) - background) > 80)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// The caption's text as the font draws it whole at the scale, with nothing around it to cut it.
+QSize wholeInk(const Caption &caption, qreal scale, int margin)
+{
+    QImage image((caption.place.size() + QSize(2 * margin, 2 * margin)) * scale * 2, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(Tahoma(caption.height, caption.styles));
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(margin, margin + QFontMetrics(painter.font()).ascent()), QString::fromUtf8(caption.text));
+    painter.end();
+    return inked(image).size();
+}
+
+// Every caption of the window drawn whole: its ink on the screen is as tall and as wide as the font draws the text
+// unclipped, but for a pixel of rounding and a face's own hinting.
+bool captionsWhole(const Desktop &desktop, const QString &id, const QString &window, qreal scale, QString *why)
+{
+    constexpr int margin = 4;
+    bool any = false;
+    for (const Caption &caption : captions) {
+        if (window != QLatin1String(caption.window))
+            continue;
+        any = true;
+        const QRect around = caption.place.adjusted(-margin, -margin, margin, margin) & QRect(0, 0, 10000, 10000);
+        const QSize shown = inked(desktop.image(id, scaled(around, scale))).size();
+        const QSize whole = wholeInk(caption, scale, margin);
+        if (shown.height() < whole.height() - 1 || shown.width() < whole.width() - 2) {
+            *why = QStringLiteral("\"%1\" is drawn %2 x %3 pixels, the font draws it %4 x %5")
+                       .arg(QString::fromUtf8(caption.text))
+                       .arg(shown.width())
+                       .arg(shown.height())
+                       .arg(whole.width())
+                       .arg(whole.height());
+            return false;
+        }
+    }
+    return any;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Screen)
@@ -312,10 +396,17 @@ void ScreensTest::everyWindowFitsTheScreen_data()
 void ScreensTest::everyWindowFitsTheScreen()
 {
     QFETCH(Screen, screen);
+    // The captions are compared with the face the program draws them in.
+    LoadTahoma();
     // A run of its own (a busy machine's, say) may keep its pictures apart.
     const QString folder = qEnvironmentVariable("ASSIGNMENT_SHOT_FOLDER", QStringLiteral(SHOT_FOLDER))
         + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
     QDir(folder).removeRecursively();
+#ifdef UNDER_WINE
+    // Wine takes the screen's size when its server starts: the server of the screen before is ended first.
+    QProcess::execute(QStringLiteral("wineserver"), {QStringLiteral("-k")});
+    QProcess::execute(QStringLiteral("wineserver"), {QStringLiteral("-w")});
+#endif
     Desktop desktop(folder, screen.size);
     ASSIGNMENT_NEEDS_DESKTOP(desktop.start());
 
@@ -383,6 +474,9 @@ void ScreensTest::everyWindowFitsTheScreen()
         QVERIFY2(paintedToEdges(desktop, shown, &why), failed(why).constData());
         QVERIFY2(insideWorkArea(desktop, shown, &why), failed(why).constData());
         const QString window = QString::fromLatin1(step.shows);
+        if (std::any_of(std::begin(captions), std::end(captions),
+                        [&](const Caption &caption) { return window == QLatin1String(caption.window); }))
+            QVERIFY2(captionsWhole(desktop, shown, window, scale, &why), failed(why).constData());
         if (step.grid) {
             const QRect grid = controlPlace(window, QString::fromLatin1(step.grid));
             QVERIFY2(gridLinesOfWidth(desktop, shown, grid, scale, lineWidth, &why), failed(why).constData());
