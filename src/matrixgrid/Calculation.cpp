@@ -31,13 +31,26 @@ CostTable readCosts(const TStringGrid *grid, StoreRows store)
     table.rows = grid->RowCount() - 1;
     table.cols = grid->ColCount() - 1;
     table.cost.reserve(size_t(table.rows) * size_t(table.cols));
-    for (int r = 1; r <= table.rows; ++r) {
-        for (int c = 1; c <= table.cols; ++c) {
-            const int value = StrToInt(grid->Cells(c, r));
-            if (store)
-                store[r][c] = value;
-            table.cost.push_back(value);
-        }
+    // The stored texts of each row in column order, without a lookup or a copy per cell; an empty cell between
+    // them is read as the empty text it is, so that the first cell that is not an integer is the one reported.
+    int r = 0;
+    int next = 1;
+    const auto read = [&](const QString &text) {
+        const int value = StrToInt(text);
+        if (store)
+            store[r][next] = value;
+        table.cost.push_back(value);
+        ++next;
+    };
+    for (r = 1; r <= table.rows; ++r) {
+        next = 1;
+        grid->Model()->forEachText(r, 1, table.cols, [&](int column, const QString &text) {
+            while (next < column)
+                read(QString());
+            read(text);
+        });
+        while (next <= table.cols)
+            read(QString());
     }
     return table;
 }
@@ -70,12 +83,14 @@ void storeAssignment(StoreRows store, const assignment::Solution &solution, int 
 // The data cells show the store where there is one, else 1 in each chosen pair's cell and 0 in every other.
 void showAssignment(TStringGrid *grid, const assignment::Solution &solution, int rows, int cols, StoreRows store)
 {
+    // The two texts are shared by every cell that shows them: no text is made per cell.
     const QString zero = IntToStr(0);
     const QString one = IntToStr(1);
+    const auto text = [&](int value) { return value == 0 ? zero : value == 1 ? one : IntToStr(value); };
     for (int r = 1; r <= rows; ++r) {
         const int chosen = solution.columnOfRow[size_t(r - 1)];
         for (int c = 1; c <= cols; ++c)
-            grid->SetCell(c, r, store ? IntToStr(store[r][c]) : c - 1 == chosen ? one : zero);
+            grid->SetCell(c, r, store ? text(store[r][c]) : c - 1 == chosen ? one : zero);
     }
 }
 
