@@ -136,6 +136,8 @@ private:
     // A button with the glyph on a window on the screen of the ratio, grabbed as that screen shows it; the place
     // of the glyph in device-independent pixels.
     QImage grabbedButton(qreal ratio, const QString &glyph, bool disabled, QPoint *place, QRgb *face);
+    // The splash picture on the program's splash window on the screen of the ratio; null without that screen.
+    QImage grabbedSplash(qreal ratio);
 
     std::unique_ptr<ProgramWindows> m_windows;
     std::unique_ptr<QWidget> m_window;
@@ -302,6 +304,16 @@ void PicturesTest::detailedGlyphIsRedrawnNotDoubled()
              qPrintable(QStringLiteral("%1 of %2 blocks split").arg(splitBlocks).arg(drawnBlocks)));
 }
 
+QImage PicturesTest::grabbedSplash(qreal ratio)
+{
+    m_windows = std::make_unique<ProgramWindows>(QStringLiteral("assignment"));
+    QScreen *screen = testsupport::screenAtRatio(ratio);
+    if (!screen)
+        return QImage();
+    Form8->setScreen(screen);
+    return Form8->img1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 void PicturesTest::splashShowsPictureDrawnForRatio_data()
 {
     QTest::addColumn<qreal>("ratio");
@@ -312,11 +324,7 @@ void PicturesTest::splashShowsPictureDrawnForRatio_data()
 void PicturesTest::splashShowsPictureDrawnForRatio()
 {
     QFETCH(qreal, ratio);
-    m_windows = std::make_unique<ProgramWindows>(QStringLiteral("assignment"));
-    QScreen *screen = testsupport::screenAtRatio(ratio);
-    QVERIFY2(screen, "no screen at the ratio");
-    Form8->setScreen(screen);
-    const QImage image = Form8->img1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage image = grabbedSplash(ratio);
     QCOMPARE(image.devicePixelRatio(), ratio);
 
     // The picture from its top-left corner, as far as the control reaches: at 200 % the detailed picture.
@@ -337,11 +345,7 @@ void PicturesTest::splashBetweenRatiosIsDetailedPictureScaledDown_data()
 void PicturesTest::splashBetweenRatiosIsDetailedPictureScaledDown()
 {
     QFETCH(qreal, ratio);
-    m_windows = std::make_unique<ProgramWindows>(QStringLiteral("assignment"));
-    QScreen *screen = testsupport::screenAtRatio(ratio);
-    QVERIFY2(screen, "no screen at the ratio");
-    Form8->setScreen(screen);
-    const QImage image = Form8->img1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage image = grabbedSplash(ratio);
     QCOMPARE(image.devicePixelRatio(), ratio);
 
     const QSize size = QSize(800, 600) * ratio;

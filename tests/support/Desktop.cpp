@@ -326,7 +326,7 @@ void Desktop::setClipboardText(const QString &text) const
     process.waitForFinished(toolMs);
 }
 
-QByteArray Desktop::pixels(const QString &id, const QRect &clientRect) const
+QByteArray Desktop::grab(const QString &id, const QRect &clientRect, const QString &format) const
 {
     const QRect area = clientRect.translated(clientGeometry(id).topLeft());
     QProcess process;
@@ -334,22 +334,19 @@ QByteArray Desktop::pixels(const QString &id, const QRect &clientRect) const
     process.start(QStringLiteral("import"),
                   {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
                    QStringLiteral("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y()),
-                   QStringLiteral("rgb:-")});
+                   format + QStringLiteral(":-")});
     process.waitForFinished(toolMs);
     return process.readAllStandardOutput();
 }
 
+QByteArray Desktop::pixels(const QString &id, const QRect &clientRect) const
+{
+    return grab(id, clientRect, QStringLiteral("rgb"));
+}
+
 QImage Desktop::image(const QString &id, const QRect &clientRect) const
 {
-    const QRect area = clientRect.translated(clientGeometry(id).topLeft());
-    QProcess process;
-    process.setProcessEnvironment(environment());
-    process.start(QStringLiteral("import"),
-                  {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
-                   QStringLiteral("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y()),
-                   QStringLiteral("png:-")});
-    process.waitForFinished(toolMs);
-    return QImage::fromData(process.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+    return QImage::fromData(grab(id, clientRect, QStringLiteral("png")), "PNG").convertToFormat(QImage::Format_RGB32);
 }
 
 void Desktop::screenshot(const QString &step)

@@ -80,6 +80,8 @@ public:
 
 private:
     void clickAt(QPoint screenPoint) const;
+    // A part of the screen in ImageMagick's format of that name.
+    QByteArray grab(const QString &id, const QRect &clientRect, const QString &format) const;
     QString run(const QString &tool, const QStringList &arguments) const;
     QStringList stacking() const;
 
