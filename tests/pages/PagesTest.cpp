@@ -186,7 +186,16 @@ void PagesTest::labelsAreSizedToTheirTextInTheirFont()
     QVERIFY(label);
     QCOMPARE(label->font(), font);
     QCOMPARE(label->pos(), place);
-    QCOMPARE(label->size(), QFontMetrics(font).size(0, label->text()));
+    // The text's advance and line height, and the ink where it reaches a little further (the overstrike of a thin
+    // bold face draws a pixel past the last letter's advance).
+    const QSize text = QFontMetrics(font).size(0, label->text());
+    QVERIFY2(label->width() >= text.width() && label->height() >= text.height() && label->width() <= text.width() + 2
+                 && label->height() <= text.height() + 2,
+             qPrintable(QStringLiteral("%1 x %2 for a text of %3 x %4")
+                            .arg(label->width())
+                            .arg(label->height())
+                            .arg(text.width())
+                            .arg(text.height())));
     QVERIFY(label->autoFillBackground());
     QCOMPARE(label->backgroundRole(), QPalette::Window);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QApplication>
-#include <QTemporaryFile>
+#include <QFile>
 #include <QtTest>
 
 namespace testsupport {
@@ -57,34 +57,41 @@ struct Screen
 // The screen the windows are laid out for, where every window opens at its designed place.
 inline constexpr Screen designedScreen{};
 
-// Without a platform chosen by the caller, the offscreen platform with that screen, described in the file.
-inline void useOffscreenScreen(const Screen &screen, QTemporaryFile &description)
+// Where the caller chose no platform or the plain offscreen one, the offscreen platform with that screen. Its
+// description is a file named relative to the working folder, since the platform's parameters are split at colons
+// and a Windows path has one; the name is returned, so that the file goes once the platform has read it.
+inline QString useOffscreenScreen(const Screen &screen)
 {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return;
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    if (!chosen.isEmpty() && chosen != "offscreen")
+        return QString();
+    const QString path = QStringLiteral("offscreen-screen-%1.json").arg(QCoreApplication::applicationPid());
     const QByteArray json = QStringLiteral(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, )"
                                            R"("height": %2, "logicalDpi": %3, "logicalBaseDpi": 96, "dpr": 1}]})")
                                 .arg(screen.width)
                                 .arg(screen.height)
                                 .arg(qRound(96 * screen.scale))
                                 .toUtf8();
-    if (!description.open() || description.write(json) != json.size() || !description.flush())
-        qFatal("cannot write the offscreen screen's description to %s", qPrintable(description.fileName()));
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(description.fileName()));
+    QFile description(path);
+    if (!description.open(QIODevice::WriteOnly | QIODevice::Truncate) || description.write(json) != json.size())
+        qFatal("cannot write the offscreen screen's description to %s", qPrintable(path));
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(path));
+    return path;
 }
 
 } // namespace testsupport
 
-// Tests run without a display, on one screen, unless the caller chose a platform.
+// Tests run without a display, on one screen, unless the caller chose another platform.
 #define ASSIGNMENT_TEST_MAIN(TestClass) ASSIGNMENT_TEST_MAIN_ON(TestClass, testsupport::designedScreen)
 
 #define ASSIGNMENT_TEST_MAIN_ON(TestClass, screen)                                                                     \
     int main(int argc, char **argv)                                                                                    \
     {                                                                                                                  \
-        QTemporaryFile screenDescription;                                                                              \
-        testsupport::useOffscreenScreen(screen, screenDescription);                                                    \
+        const QString screenDescription = testsupport::useOffscreenScreen(screen);                                     \
         testsupport::dropMessages({testsupport::raiseRefused});                                                        \
         QApplication app(argc, argv);                                                                                  \
+        if (!screenDescription.isEmpty())                                                                              \
+            QFile::remove(screenDescription);                                                                          \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \
     }
