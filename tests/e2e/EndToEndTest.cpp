@@ -86,12 +86,7 @@ void EndToEndTest::init()
 
 void EndToEndTest::cleanup()
 {
-    if (QTest::currentTestFailed())
-        m_desktop->screenshot(QStringLiteral("%1-failed").arg(QString::fromLatin1(QTest::currentTestFunction())));
-    if (m_program.state() != QProcess::NotRunning) {
-        m_program.kill();
-        m_program.waitForFinished(10000);
-    }
+    m_desktop->endTest(m_program);
 }
 
 QString EndToEndTest::windowInFront(const QString &name) const

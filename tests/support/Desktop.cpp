@@ -357,6 +357,16 @@ void Desktop::screenshot(const QString &step)
     run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file});
 }
 
+void Desktop::endTest(QProcess &program)
+{
+    if (QTest::currentTestFailed())
+        screenshot(QStringLiteral("%1-failed").arg(QString::fromLatin1(QTest::currentTestFunction())));
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished(10000);
+    }
+}
+
 bool Desktop::waitFor(const std::function<bool()> &condition, int milliseconds)
 {
     QElapsedTimer timer;

@@ -74,6 +74,8 @@ public:
     QImage image(const QString &id, const QRect &clientRect) const;
     // The whole screen, saved as NN-step.png in the shot folder.
     void screenshot(const QString &step);
+    // After a test function: the screen photographed where it failed, and the program ended if it still runs.
+    void endTest(QProcess &program);
 
     // Polls the condition until it holds or the time is up.
     static bool waitFor(const std::function<bool()> &condition, int milliseconds = 15000);
