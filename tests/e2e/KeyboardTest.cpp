@@ -42,7 +42,7 @@ long long cheapest(const Matrix &cost, const std::vector<std::pair<int, int>> &f
 }
 
 // The data cells of a whole grid as its copy puts them on the clipboard: tab-separated lines, row 0 and
-// column 0 the numbers.
+// column 0 the numbers. No cells where one is empty or not a number: the costs were not filled in.
 Matrix dataCells(const QString &copied)
 {
     Matrix cells;
@@ -50,27 +50,44 @@ Matrix dataCells(const QString &copied)
     for (qsizetype r = 1; r < lines.size(); ++r) {
         const QStringList fields = lines[r].split(QLatin1Char('\t'));
         std::vector<long long> row;
-        for (qsizetype c = 1; c < fields.size(); ++c)
-            row.push_back(fields[c].toLongLong());
+        for (qsizetype c = 1; c < fields.size(); ++c) {
+            bool number = false;
+            row.push_back(fields[c].toLongLong(&number));
+            if (!number)
+                return {};
+        }
         cells.push_back(row);
     }
     return cells;
+}
+
+// The objective field's text, copied; -1 where it is not a number (an error box's text, say).
+long long objective(const QString &copied)
+{
+    bool number = false;
+    const long long value = copied.trimmed().toLongLong(&number);
+    return number ? value : -1;
 }
 
 } // namespace
 
 // The whole program by keys alone: no pointer event reaches it. The keys go through the X server to the
 // window that has the keyboard, as a user's do; what counts is the window in front and the texts copied.
+// Under Wine the program runs in a Wine desktop, which activates its windows as Windows does, on a server
+// with no window manager of its own.
 class KeyboardTest final : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void cleanup();
     void threeProblemsFromTaskChoiceToObjectiveAndBack();
 
 private:
+    // The named window is in front and has the keyboard.
+    bool inFront(const QString &window) const;
     // Presses the keys, one xdotool key list, and waits until the named window is in front.
     bool keysBring(const QString &keys, const QString &window);
     // The text the keys put on the clipboard; empty when they put none within the wait.
@@ -82,11 +99,38 @@ private:
     QProcess m_program;
 };
 
+namespace {
+
+#ifdef UNDER_WINE
+const QSize wineDesktopSize(1600, 1000);
+
+// Wine's desktop stays on the display of the first program its server ran: a server of this test's own.
+void endWineServer()
+{
+    QProcess::execute(QStringLiteral("wineserver"), {QStringLiteral("-k")});
+    QProcess::execute(QStringLiteral("wineserver"), {QStringLiteral("-w")});
+}
+#endif
+
+} // namespace
+
 void KeyboardTest::initTestCase()
 {
     QDir(QStringLiteral(SHOT_FOLDER)).removeRecursively();
+#ifdef UNDER_WINE
+    endWineServer();
+    m_desktop = std::make_unique<Desktop>(QStringLiteral(SHOT_FOLDER), wineDesktopSize, Desktop::WindowManager::None);
+#else
     m_desktop = std::make_unique<Desktop>(QStringLiteral(SHOT_FOLDER));
+#endif
     ASSIGNMENT_NEEDS_DESKTOP(m_desktop->start());
+}
+
+void KeyboardTest::cleanupTestCase()
+{
+#ifdef UNDER_WINE
+    endWineServer();
+#endif
 }
 
 void KeyboardTest::cleanup()
@@ -100,16 +144,31 @@ void KeyboardTest::press(const QString &keys) const
         m_desktop->key(key);
 }
 
+bool KeyboardTest::inFront(const QString &window) const
+{
+    const QString id = m_desktop->mappedWindow(m_program.processId(), window);
+#ifdef UNDER_WINE
+    // Wine's desktop gives the X keyboard focus to the window it activates, once it has activated it.
+    return !id.isEmpty() && m_desktop->focusWindow() == id;
+#else
+    return !id.isEmpty() && m_desktop->inFront(m_program.processId(), id);
+#endif
+}
+
 bool KeyboardTest::keysBring(const QString &keys, const QString &window)
 {
-    press(keys);
-    const bool inFront = Desktop::waitFor([&] {
-        const QString id = m_desktop->mappedWindow(m_program.processId(), window);
-        return !id.isEmpty() && m_desktop->inFront(m_program.processId(), id);
-    });
-    if (inFront)
+    // The last key is let go once the window is in front, as a hand lets it go after the window has changed.
+    // A window that closes on the press never sees the release: under Wine's desktop it went to no window of
+    // the program, which then took the key for still held and the next press of it for a repeat.
+    QStringList list = keys.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString last = list.takeLast();
+    press(list.join(QLatin1Char(' ')));
+    m_desktop->keyDown(last);
+    const bool brought = Desktop::waitFor([&] { return inFront(window); });
+    m_desktop->keyUp(last);
+    if (brought)
         m_desktop->screenshot(window);
-    return inFront;
+    return brought;
 }
 
 QString KeyboardTest::copied(const QString &keys)
@@ -129,8 +188,11 @@ void KeyboardTest::threeProblemsFromTaskChoiceToObjectiveAndBack()
     m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_program.start(QStringLiteral(PROGRAM_FILE), {});
     QVERIFY2(m_program.waitForStarted(10000), qPrintable(m_program.errorString()));
-    QVERIFY(Desktop::waitFor(
-        [&] { return !m_desktop->mappedWindow(m_program.processId(), QStringLiteral("Form8")).isEmpty(); }));
+    QVERIFY(Desktop::waitFor([&] { return inFront(QStringLiteral("Form8")); }));
+#ifdef UNDER_WINE
+    QVERIFY2(!m_desktop->windowsTitled(QStringLiteral(" - Wine desktop$")).isEmpty(),
+             "the program runs in a Wine desktop of the screen's size, as make windows-test sets it");
+#endif
 
     // Any key ends the splash. "Выход" has the keyboard and no item is selected, so Tab reaches no item; an
     // arrow key moves on to the first item, which selects it.
@@ -147,8 +209,7 @@ void KeyboardTest::threeProblemsFromTaskChoiceToObjectiveAndBack()
     const Matrix open = dataCells(copied(QStringLiteral("Tab Tab Tab ctrl+a ctrl+c")));
     QCOMPARE(open.size(), std::size_t(2));
     QCOMPARE(open.front().size(), std::size_t(3));
-    const QString openObjective = copied(QStringLiteral("Tab Tab space Tab Tab Tab ctrl+a ctrl+c"));
-    QCOMPARE(openObjective.toLongLong(), cheapest(open));
+    QCOMPARE(objective(copied(QStringLiteral("Tab Tab space Tab Tab Tab ctrl+a ctrl+c"))), cheapest(open));
     QVERIFY(keysBring(QStringLiteral("shift+Tab Return"), QStringLiteral("Form1")));
 
     // With prohibitions: the first pair is prohibited by Space in the prohibitions grid.
@@ -158,8 +219,8 @@ void KeyboardTest::threeProblemsFromTaskChoiceToObjectiveAndBack()
     const Matrix prohibited = dataCells(copied(QStringLiteral("Tab Tab Tab ctrl+a ctrl+c")));
     QCOMPARE(prohibited.size(), std::size_t(3));
     press(QStringLiteral("Tab Right Down space"));
-    const QString prohibitedObjective = copied(QStringLiteral("Tab Tab space Tab Tab Tab ctrl+a ctrl+c"));
-    QCOMPARE(prohibitedObjective.toLongLong(), cheapest(prohibited, {{0, 0}}));
+    QCOMPARE(objective(copied(QStringLiteral("Tab Tab space Tab Tab Tab ctrl+a ctrl+c"))),
+             cheapest(prohibited, {{0, 0}}));
     // The assignment leaves the prohibited pair out.
     QCOMPARE(copied(QStringLiteral("shift+Tab shift+Tab shift+Tab shift+Tab Right Down ctrl+c")).trimmed(),
              QStringLiteral("0"));
@@ -179,7 +240,7 @@ void KeyboardTest::threeProblemsFromTaskChoiceToObjectiveAndBack()
     }
     QCOMPARE(dataCells(copied(QStringLiteral("ctrl+a ctrl+c"))), typed);
     const QString classicalObjective = copied(QStringLiteral("Tab Tab space Tab Tab Tab ctrl+a ctrl+c"));
-    QCOMPARE(classicalObjective.toLongLong(), cheapest(typed));
+    QCOMPARE(objective(classicalObjective), cheapest(typed));
     QCOMPARE(classicalObjective, QStringLiteral("5"));
     QVERIFY(keysBring(QStringLiteral("shift+Tab Return"), QStringLiteral("Form1")));
 

@@ -26,9 +26,10 @@ QStringList lines(const QString &text)
 
 } // namespace
 
-Desktop::Desktop(const QString &shotFolder, QSize screen)
+Desktop::Desktop(const QString &shotFolder, QSize screen, WindowManager windowManager)
     : m_shotFolder(shotFolder)
     , m_screen(screen)
+    , m_managedBy(windowManager)
 {
 }
 
@@ -73,6 +74,8 @@ QString Desktop::start()
         return QStringLiteral("Xvfb did not open a display: %1")
             .arg(QString::fromLocal8Bit(m_server.readAllStandardError()).trimmed());
     m_display = QLatin1Char(':') + QString::fromLatin1(number).trimmed();
+    if (m_managedBy == WindowManager::None)
+        return QString();
 
     m_windowManager.setProcessEnvironment(environment());
     m_windowManager.start(QStringLiteral("openbox"), {});
@@ -193,6 +196,11 @@ QString Desktop::activeWindow() const
     return run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
 }
 
+QString Desktop::focusWindow() const
+{
+    return run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+}
+
 QStringList Desktop::stacking() const
 {
     // _NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400006, 0x600006 (bottom to top)
@@ -297,6 +305,16 @@ void Desktop::clickCloseButton(const QString &id) const
 void Desktop::key(const QString &keys) const
 {
     run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+}
+
+void Desktop::keyDown(const QString &keys) const
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("keydown"), keys});
+}
+
+void Desktop::keyUp(const QString &keys) const
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("keyup"), keys});
 }
 
 void Desktop::type(const QString &text) const

@@ -19,8 +19,13 @@
 class Desktop final
 {
 public:
+    // openbox frames, stacks and activates the windows. A Wine desktop does all that itself, as Windows does,
+    // inside one X window of its own, so it runs on the bare server.
+    enum class WindowManager { Openbox, None };
+
     // A screen of the size the windows are laid out for, unless another is given (device pixels).
-    explicit Desktop(const QString &shotFolder, QSize screen = {1600, 1000});
+    explicit Desktop(const QString &shotFolder, QSize screen = {1600, 1000},
+                     WindowManager windowManager = WindowManager::Openbox);
     ~Desktop();
 
     // Starts the server and the window manager; the empty text when both run, else why not.
@@ -46,6 +51,8 @@ public:
     QMargins frameExtents(const QString &id) const;
     QRect outerGeometry(const QString &id) const;
     QString activeWindow() const;
+    // The top-level window that has the X input focus, and so the keyboard.
+    QString focusWindow() const;
     // The window is active and above every other mapped window of the process.
     bool inFront(qint64 pid, const QString &id) const;
 
@@ -57,6 +64,9 @@ public:
     void click(const QString &id, QPoint clientPoint) const;
     void clickCloseButton(const QString &id) const;
     void key(const QString &keys) const;
+    // A key, or a chord such as ctrl+c, pressed and held, and let go.
+    void keyDown(const QString &keys) const;
+    void keyUp(const QString &keys) const;
     // The window manager's own commands: minimize, activate (which restores a minimized window),
     // and the resize that openbox binds to Alt with the right button, dragged from a client point.
     void minimize(const QString &id) const;
@@ -89,6 +99,7 @@ private:
 
     QString m_shotFolder;
     QSize m_screen;
+    WindowManager m_managedBy;
     int m_shots = 0;
     QString m_display;
     QProcess m_server;
