@@ -10,12 +10,14 @@
 
 namespace {
 
-// The cost matrix of a grid's data cells, row by row.
+// The cost matrix of a grid's data cells: the classical workspace's store where there is one, which the
+// solver reads where it lies, else a table of its own, row by row.
 struct CostTable
 {
     int rows = 0;
     int cols = 0;
-    std::vector<std::int64_t> cost;
+    std::vector<std::int32_t> cost;
+    assignment::MatrixView<std::int32_t> view;
 };
 
 void checkProblemSize(const TStringGrid *grid)
@@ -24,13 +26,14 @@ void checkProblemSize(const TStringGrid *grid)
         throw Exception(QStringLiteral("Размер задачи больше %1: расчёт невозможен.").arg(MaxProblemSize));
 }
 
-// Row by row; a store, where given, takes each value as soon as it is read.
+// Row by row; a store, where given, takes each value as soon as it is read, and holds the matrix.
 CostTable readCosts(const TStringGrid *grid, StoreRows store)
 {
     CostTable table;
     table.rows = grid->RowCount() - 1;
     table.cols = grid->ColCount() - 1;
-    table.cost.reserve(size_t(table.rows) * size_t(table.cols));
+    if (!store)
+        table.cost.reserve(size_t(table.rows) * size_t(table.cols));
     // The stored texts of each row in column order, without a lookup or a copy per cell; an empty cell between
     // them is read as the empty text it is, so that the first cell that is not an integer is the one reported.
     int r = 0;
@@ -39,7 +42,8 @@ CostTable readCosts(const TStringGrid *grid, StoreRows store)
         const int value = StrToInt(text);
         if (store)
             store[r][next] = value;
-        table.cost.push_back(value);
+        else
+            table.cost.push_back(value);
         ++next;
     };
     for (r = 1; r <= table.rows; ++r) {
@@ -52,6 +56,8 @@ CostTable readCosts(const TStringGrid *grid, StoreRows store)
         while (next <= table.cols)
             read(QString());
     }
+    table.view = store ? assignment::MatrixView<std::int32_t>(&store[1][1], table.rows, table.cols, MaxProblemSize + 1)
+                       : assignment::MatrixView<std::int32_t>(table.cost.data(), table.rows, table.cols);
     return table;
 }
 
@@ -117,7 +123,7 @@ void RunCalculation(const CalculationGrids &grids, assignment::Solver &solver, O
     const std::vector<std::uint8_t> prohibited =
         grids.prohibitions ? readProhibitions(grids.prohibitions, costs.rows, costs.cols) : std::vector<std::uint8_t>();
     const assignment::Solution solution = solver.solve(
-        assignment::MatrixView<std::int64_t>(costs.cost.data(), costs.rows, costs.cols),
+        costs.view,
         prohibited.empty() ? assignment::MatrixView<std::uint8_t>()
                            : assignment::MatrixView<std::uint8_t>(prohibited.data(), costs.rows, costs.cols));
     if (!solution.feasible)

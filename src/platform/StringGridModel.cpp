@@ -33,6 +33,20 @@ auto cellPosition(Cells &cells, int column)
                             [](const auto &cell, int wanted) { return cell.first < wanted; });
 }
 
+// A row written column after column, as a fill or a calculation writes it, takes room for the rest of the
+// grid's width at once instead of growing step by step with a copy each time; a sparse row grows as usual.
+template <class Cells>
+void makeRoomForRun(Cells &cells, int column, int columnCount)
+{
+    constexpr std::size_t run = 8;
+    if (cells.size() < run || cells.size() < cells.capacity() || cells.back().first + 1 != column)
+        return;
+    if (std::size_t(cells.back().first - cells.front().first) + 1 != cells.size())
+        return;
+    const std::size_t rest = std::size_t(std::max(columnCount - column, 0));
+    cells.reserve(std::max(cells.size() + rest, 2 * cells.size()));
+}
+
 } // namespace
 
 StringGridModel::StringGridModel(int maxCount, QObject *parent)
@@ -197,6 +211,10 @@ void StringGridModel::setText(int column, int row, QString text)
             m_rows.erase(rowIt);
     } else if (cellStored) {
         cellIt->second = std::move(text);
+    } else if (cellIt == cells.end()) {
+        makeRoomForRun(cells, column, m_columnCount);
+        cells.push_back(Cell{column, std::move(text)});
+        ++m_storedCount;
     } else {
         cells.insert(cellIt, Cell{column, std::move(text)});
         ++m_storedCount;
