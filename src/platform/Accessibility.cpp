@@ -491,3 +491,10 @@ void CurrentCellChanged(QTableView *grid)
     event.setChild(childIndex(grid, current.column(), current.row()));
     QAccessible::updateAccessibility(&event);
 }
+
+void NameCellEditor(const QTableView *grid, QWidget *editor)
+{
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(const_cast<QTableView *>(grid));
+    if (editor && table)
+        editor->setAccessibleName(table->text(QAccessible::Name));
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 class QTableView;
+class QWidget;
 
 // What a screen reader reads where Qt's own reading of the controls falls short, through Qt's accessibility
 // (AT-SPI on Linux, UI Automation on Windows): a window as a window under its title, an item of a radio group
@@ -11,3 +12,6 @@ void InstallAccessibility();
 
 // The grid's current cell has moved: a screen reader follows it while the grid has the focus.
 void CurrentCellChanged(QTableView *grid);
+
+// A cell editor of the grid reads by the grid's own name, so that a screen reader says what is being typed into.
+void NameCellEditor(const QTableView *grid, QWidget *editor);

@@ -13,6 +13,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 
 #include <utility>
 #include <vector>
@@ -33,6 +34,27 @@ void setFixedSections(QHeaderView *header, int size)
     header->setSectionsMovable(false);
     header->hide();
 }
+
+// Qt's own delegate, its cell editor named for a screen reader as the grid is.
+class CellDelegate final : public QStyledItemDelegate
+{
+public:
+    explicit CellDelegate(QTableView *grid)
+        : QStyledItemDelegate(grid)
+        , m_grid(grid)
+    {
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        NameCellEditor(m_grid, editor);
+        return editor;
+    }
+
+private:
+    const QTableView *m_grid;
+};
 
 // A key that a classic grid hands to the cell editor: a printable character or Backspace.
 bool typesIntoCell(const QKeyEvent *event)
@@ -59,6 +81,7 @@ TStringGrid::TStringGrid(QWidget *parent)
     , m_model(new StringGridModel(MaxDataCount + 1, this))
 {
     setModel(m_model);
+    setItemDelegate(new CellDelegate(this));
     setFixedSections(horizontalHeader(), defaultColWidth);
     setFixedSections(verticalHeader(), defaultRowHeight);
     setCornerButtonEnabled(false);

@@ -11,6 +11,7 @@
 #include "workspaces/Unit7.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTimer>
@@ -157,6 +158,7 @@ private slots:
     void optimumIsTheSelection_data();
     void optimumIsTheSelection();
     void cellTakesTheFocusAndReadsItsMark();
+    void cellEditorReadsByItsGridsName();
     void errorBoxReadsItsTextAndButton();
 
 private:
@@ -439,6 +441,20 @@ void AccessibilityTest::cellTakesTheFocusAndReadsItsMark()
     QCOMPARE(pair->text(QAccessible::Name), QString::fromLatin1(ProhibitionMark));
     QCOMPARE(grid->tableInterface()->cellAt(0, 2)->text(QAccessible::Name), QString());
     QCOMPARE(grid->tableInterface()->cellAt(1, 1)->text(QAccessible::Name), QString());
+}
+
+void AccessibilityTest::cellEditorReadsByItsGridsName()
+{
+    const Workspace w = workspaceNamed(QStringLiteral("Form5"));
+    QVERIFY(showWorkspace(w.form));
+    setSize(w.candidates, 2);
+    w.costs->setCurrentIndex(w.costs->model()->index(1, 2));
+    w.costs->edit(w.costs->currentIndex());
+    auto *editor = w.costs->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    const QString gridName = accessibleOf(w.costs)->text(QAccessible::Name);
+    QVERIFY(!gridName.isEmpty());
+    QCOMPARE(QAccessible::queryAccessibleInterface(editor)->text(QAccessible::Name), gridName);
 }
 
 void AccessibilityTest::errorBoxReadsItsTextAndButton()
