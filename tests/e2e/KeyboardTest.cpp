@@ -99,26 +99,20 @@ private:
     QProcess m_program;
 };
 
+#ifdef UNDER_WINE
 namespace {
 
-#ifdef UNDER_WINE
 const QSize wineDesktopSize(1600, 1000);
 
-// Wine's desktop stays on the display of the first program its server ran: a server of this test's own.
-void endWineServer()
-{
-    QProcess::execute(QStringLiteral("wineserver"), {QStringLiteral("-k")});
-    QProcess::execute(QStringLiteral("wineserver"), {QStringLiteral("-w")});
-}
-#endif
-
 } // namespace
+#endif
 
 void KeyboardTest::initTestCase()
 {
     QDir(QStringLiteral(SHOT_FOLDER)).removeRecursively();
 #ifdef UNDER_WINE
-    endWineServer();
+    // Wine's desktop stays on the display of the first program its server ran: a server of this test's own.
+    Desktop::endWineServer();
     m_desktop = std::make_unique<Desktop>(QStringLiteral(SHOT_FOLDER), wineDesktopSize, Desktop::WindowManager::None);
 #else
     m_desktop = std::make_unique<Desktop>(QStringLiteral(SHOT_FOLDER));
@@ -129,7 +123,7 @@ void KeyboardTest::initTestCase()
 void KeyboardTest::cleanupTestCase()
 {
 #ifdef UNDER_WINE
-    endWineServer();
+    Desktop::endWineServer();
 #endif
 }
 

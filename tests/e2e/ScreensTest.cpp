@@ -403,9 +403,8 @@ void ScreensTest::everyWindowFitsTheScreen()
         + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
     QDir(folder).removeRecursively();
 #ifdef UNDER_WINE
-    // Wine takes the screen's size when its server starts: the server of the screen before is ended first.
-    QProcess::execute(QStringLiteral("wineserver"), {QStringLiteral("-k")});
-    QProcess::execute(QStringLiteral("wineserver"), {QStringLiteral("-w")});
+    // The server of the screen before is ended first.
+    Desktop::endWineServer();
 #endif
     Desktop desktop(folder, screen.size);
     ASSIGNMENT_NEEDS_DESKTOP(desktop.start());

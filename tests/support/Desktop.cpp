@@ -385,6 +385,12 @@ void Desktop::endTest(QProcess &program)
     }
 }
 
+void Desktop::endWineServer()
+{
+    QProcess::execute(QStringLiteral("wineserver"), {QStringLiteral("-k")});
+    QProcess::execute(QStringLiteral("wineserver"), {QStringLiteral("-w")});
+}
+
 bool Desktop::waitFor(const std::function<bool()> &condition, int milliseconds)
 {
     QElapsedTimer timer;

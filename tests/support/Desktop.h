@@ -87,6 +87,10 @@ public:
     // After a test function: the screen photographed where it failed, and the program ended if it still runs.
     void endTest(QProcess &program);
 
+    // Ends the Wine server of the tests' prefix, if one runs, and waits until it has gone. Wine takes the display
+    // and the screen's size when its server starts, so a program on a new desktop wants a server of its own.
+    static void endWineServer();
+
     // Polls the condition until it holds or the time is up.
     static bool waitFor(const std::function<bool()> &condition, int milliseconds = 15000);
 
