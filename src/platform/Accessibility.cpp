@@ -492,9 +492,9 @@ void CurrentCellChanged(QTableView *grid)
     QAccessible::updateAccessibility(&event);
 }
 
-void NameCellEditor(const QTableView *grid, QWidget *editor)
+void NameCellEditor(QTableView *grid, QWidget *editor)
 {
-    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(const_cast<QTableView *>(grid));
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
     if (editor && table)
         editor->setAccessibleName(table->text(QAccessible::Name));
 }

@@ -14,4 +14,4 @@ void InstallAccessibility();
 void CurrentCellChanged(QTableView *grid);
 
 // A cell editor of the grid reads by the grid's own name, so that a screen reader says what is being typed into.
-void NameCellEditor(const QTableView *grid, QWidget *editor);
+void NameCellEditor(QTableView *grid, QWidget *editor);

@@ -53,7 +53,7 @@ public:
     }
 
 private:
-    const QTableView *m_grid;
+    QTableView *m_grid;
 };
 
 // A key that a classic grid hands to the cell editor: a printable character or Backspace.
