@@ -442,15 +442,21 @@ void ScreensTest::everyWindowFitsTheScreen()
 
     for (const Step &step : *screen.steps) {
         const QString on = desktop.mappedWindow(pid, QString::fromLatin1(step.on));
-        QVERIFY2(!on.isEmpty(), step.name);
-        if (step.click.isNull() && desktop.activeWindow() != on)
-            desktop.activate(on);
-        else
-            desktop.click(on, scaled(step.click, scale));
-        if (step.keys)
-            desktop.key(QString::fromLatin1(step.keys));
-        if (step.text)
-            desktop.type(QString::fromLatin1(step.text));
+        // The splash also closes by itself after five seconds, which the checks of a slow machine (a sanitizer's
+        // build beside other tests) can outlast: the window its key brings up is then up already.
+        const bool splashGone = on.isEmpty() && QLatin1String(step.on) == QLatin1String("Form8")
+            && !desktop.mappedWindow(pid, QString::fromLatin1(step.shows)).isEmpty();
+        if (!splashGone) {
+            QVERIFY2(!on.isEmpty(), step.name);
+            if (step.click.isNull() && desktop.activeWindow() != on)
+                desktop.activate(on);
+            else
+                desktop.click(on, scaled(step.click, scale));
+            if (step.keys)
+                desktop.key(QString::fromLatin1(step.keys));
+            if (step.text)
+                desktop.type(QString::fromLatin1(step.text));
+        }
         QString shown;
         // The window the step brings up; of several of a title (the box beside Wine's application window, both
         // "assignment") the active one. Whether it comes in front is the end-to-end test's to check.
