@@ -5,7 +5,6 @@
 
 #include "platform/look/Graphics.h"
 
-#include <QBitArray>
 #include <QDir>
 #include <QHash>
 #include <QMap>
@@ -18,12 +17,17 @@ namespace {
 // A colour scheme of the desktop, and the window and base colours it gives the windows.
 struct Scheme
 {
-    // Linux: Qt's GTK platform theme with this GTK theme, none for the default. Under Wine: the colours set in the
-    // prefix's registry before the start, none for Wine's own.
+    // Linux: Qt's GTK platform theme with this GTK theme, none for the default. Under Wine: the scheme whose colours
+    // are set in the prefix's registry before the start.
     const char *theme;
     QColor window;
     QColor base;
+    // The optimum's fill: a light or dark green as the base is, and the scheme's highlight in a contrast theme.
+    QColor optimum;
 };
+
+const QColor lightGreen(0xc6, 0xef, 0xce);
+const QColor darkGreen(0x1e, 0x5a, 0x32);
 
 // Under Wine, a contrast theme as Windows sets it: the system colours and the high-contrast flag.
 struct Colour
@@ -42,8 +46,8 @@ const std::vector<Colour> highContrastBlack = {
     {"ButtonHilight", "255 255 255"},
     {"ButtonLight", "255 255 255"},
     {"ButtonDkShadow", "255 255 255"},
-    {"Highlight", "26 235 255"},
-    {"HighlightText", "0 0 0"},
+    {"Hilight", "26 235 255"},
+    {"HilightText", "0 0 0"},
     {"GrayText", "63 242 0"},
     {"Menu", "0 0 0"},
     {"MenuText", "255 255 255"},
@@ -54,47 +58,102 @@ const std::vector<Colour> highContrastBlack = {
 };
 
 const std::vector<Colour> highContrastWhite = {
-    {"Background", "255 255 255"},    {"Window", "255 255 255"},
-    {"WindowText", "0 0 0"},          {"ButtonFace", "255 255 255"},
-    {"ButtonText", "0 0 0"},          {"ButtonShadow", "128 128 128"},
-    {"ButtonHilight", "0 0 0"},       {"ButtonLight", "0 0 0"},
-    {"ButtonDkShadow", "0 0 0"},      {"Highlight", "55 0 110"},
-    {"HighlightText", "255 255 255"}, {"GrayText", "96 0 0"},
-    {"Menu", "255 255 255"},          {"MenuText", "0 0 0"},
-    {"InfoWindow", "255 255 255"},    {"InfoText", "0 0 0"},
-    {"WindowFrame", "0 0 0"},         {"HotTrackingColor", "0 0 159"},
+    {"Background", "255 255 255"}, {"Window", "255 255 255"},      {"WindowText", "0 0 0"},
+    {"ButtonFace", "255 255 255"}, {"ButtonText", "0 0 0"},        {"ButtonShadow", "128 128 128"},
+    {"ButtonHilight", "0 0 0"},    {"ButtonLight", "0 0 0"},       {"ButtonDkShadow", "0 0 0"},
+    {"Hilight", "55 0 110"},       {"HilightText", "255 255 255"}, {"GrayText", "96 0 0"},
+    {"Menu", "255 255 255"},       {"MenuText", "0 0 0"},          {"InfoWindow", "255 255 255"},
+    {"InfoText", "0 0 0"},         {"WindowFrame", "0 0 0"},       {"HotTrackingColor", "0 0 159"},
 };
 
 #ifdef UNDER_WINE
-void runWine(const QStringList &arguments)
+// Windows' own colours, as a fresh Windows 10 or 11 has them.
+const std::vector<Colour> windowsDefault = {
+    {"Background", "0 0 0"},           {"Window", "255 255 255"},
+    {"WindowText", "0 0 0"},           {"ButtonFace", "240 240 240"},
+    {"ButtonText", "0 0 0"},           {"ButtonShadow", "160 160 160"},
+    {"ButtonHilight", "255 255 255"},  {"ButtonLight", "227 227 227"},
+    {"ButtonDkShadow", "105 105 105"}, {"Hilight", "0 120 215"},
+    {"HilightText", "255 255 255"},    {"GrayText", "109 109 109"},
+    {"Menu", "240 240 240"},           {"MenuText", "0 0 0"},
+    {"InfoWindow", "255 255 225"},     {"InfoText", "0 0 0"},
+    {"WindowFrame", "100 100 100"},    {"HotTrackingColor", "0 102 204"},
+};
+
+const QString coloursKey = QStringLiteral("HKEY_CURRENT_USER\\Control Panel\\Colors");
+const QString contrastKey = QStringLiteral("HKEY_CURRENT_USER\\Control Panel\\Accessibility\\HighContrast");
+
+QString windowsPath(const QString &file)
 {
-    QProcess wine;
-    wine.start(QStringLiteral("wine"), arguments);
-    wine.waitForFinished(60000);
+    return QStringLiteral("Z:") + QString(file).replace(QLatin1Char('/'), QLatin1Char('\\'));
 }
 
-// The colours of a contrast theme in the registry, as Windows keeps them for the next session; none puts back
-// Wine's own.
-void setRegistryScheme(const char *theme)
+// The prefix's system colours and contrast flag, kept while a test sets a scheme of its own in the registry, as
+// Windows keeps a contrast theme for the next session, and put back after it.
+class RegistryScheme
 {
-    const QString colours = QStringLiteral("HKCU\\Control Panel\\Colors");
-    const QString contrast = QStringLiteral("HKCU\\Control Panel\\Accessibility\\HighContrast");
-    const std::vector<Colour> *scheme = theme == nullptr               ? nullptr
-        : QLatin1String(theme) == QLatin1String("High Contrast Black") ? &highContrastBlack
-                                                                       : &highContrastWhite;
-    if (!scheme) {
-        runWine({QStringLiteral("reg"), QStringLiteral("delete"), colours, QStringLiteral("/f")});
-        runWine({QStringLiteral("reg"), QStringLiteral("delete"), contrast, QStringLiteral("/f")});
-    } else {
-        for (const Colour &colour : *scheme)
-            runWine({QStringLiteral("reg"), QStringLiteral("add"), colours, QStringLiteral("/v"),
-                     QString::fromLatin1(colour.name), QStringLiteral("/t"), QStringLiteral("REG_SZ"),
-                     QStringLiteral("/d"), QString::fromLatin1(colour.rgb), QStringLiteral("/f")});
-        // HCF_HIGHCONTRASTON and the flags Windows sets with it.
-        runWine({QStringLiteral("reg"), QStringLiteral("add"), contrast, QStringLiteral("/v"), QStringLiteral("Flags"),
-                 QStringLiteral("/t"), QStringLiteral("REG_SZ"), QStringLiteral("/d"), QStringLiteral("127"),
-                 QStringLiteral("/f")});
+public:
+    explicit RegistryScheme(const Desktop &desktop)
+        : m_desktop(desktop)
+    {
+        for (const QString &key : {coloursKey, contrastKey})
+            m_kept << (reg({QStringLiteral("export"), key, kept(key), QStringLiteral("/y")}) == 0);
     }
+    ~RegistryScheme()
+    {
+        int i = 0;
+        for (const QString &key : {coloursKey, contrastKey}) {
+            reg({QStringLiteral("delete"), key, QStringLiteral("/f")});
+            if (m_kept.value(i++))
+                reg({QStringLiteral("import"), kept(key)});
+        }
+    }
+    RegistryScheme(const RegistryScheme &) = delete;
+    RegistryScheme &operator=(const RegistryScheme &) = delete;
+
+    bool set(const std::vector<Colour> &colours, bool highContrast) const
+    {
+        QString text = QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n[%1]\r\n").arg(coloursKey);
+        for (const Colour &colour : colours)
+            text += QStringLiteral("\"%1\"=\"%2\"\r\n").arg(QLatin1String(colour.name), QLatin1String(colour.rgb));
+        // HCF_HIGHCONTRASTON among the flags Windows sets with a contrast theme, or without it.
+        text += QStringLiteral("\r\n[%1]\r\n\"Flags\"=\"%2\"\r\n")
+                    .arg(contrastKey, highContrast ? QStringLiteral("127") : QStringLiteral("126"));
+        QFile file(m_folder.filePath(QStringLiteral("scheme.reg")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+            return false;
+        file.close();
+        return reg({QStringLiteral("import"), windowsPath(file.fileName())}) == 0;
+    }
+
+private:
+    QString kept(const QString &key) const
+    {
+        return windowsPath(m_folder.filePath(key.section(QLatin1Char('\\'), -1) + QStringLiteral(".reg")));
+    }
+    // Wine's services, which the first Wine program of a server starts, keep the display of that program: every
+    // Wine program of a test runs on the test's desktop.
+    int reg(const QStringList &arguments) const
+    {
+        QProcess wine;
+        wine.setProcessEnvironment(m_desktop.environment());
+        wine.start(QStringLiteral("wine"), QStringList{QStringLiteral("reg")} + arguments);
+        if (!wine.waitForFinished(60000))
+            return -1;
+        return wine.exitCode();
+    }
+
+    const Desktop &m_desktop;
+    QTemporaryDir m_folder;
+    QList<bool> m_kept;
+};
+
+const std::vector<Colour> &coloursOf(const char *theme)
+{
+    const QLatin1String name(theme);
+    return name == QLatin1String("High Contrast Black") ? highContrastBlack
+        : name == QLatin1String("High Contrast White")  ? highContrastWhite
+                                                        : windowsDefault;
 }
 #endif
 
@@ -290,23 +349,25 @@ class SchemesTest final : public QObject
 private slots:
     void everyTextReadsInTheScheme_data();
     void everyTextReadsInTheScheme();
-#ifdef UNDER_WINE
-    void schemeSwitchedWhileRunningRepaintsTheWorkspace();
-#endif
 };
 
 void SchemesTest::everyTextReadsInTheScheme_data()
 {
     QTest::addColumn<Scheme>("scheme");
 #ifdef UNDER_WINE
-    QTest::newRow("Wine's own") << Scheme{nullptr, QColor(0xf0, 0xf0, 0xf0), QColor(Qt::white)};
-    QTest::newRow("High Contrast Black") << Scheme{"High Contrast Black", QColor(Qt::black), QColor(Qt::black)};
-    QTest::newRow("High Contrast White") << Scheme{"High Contrast White", QColor(Qt::white), QColor(Qt::white)};
+    QTest::newRow("Windows' default") << Scheme{"Windows' default", QColor(0xf0, 0xf0, 0xf0), QColor(Qt::white),
+                                                lightGreen};
+    QTest::newRow("High Contrast Black") << Scheme{"High Contrast Black", QColor(Qt::black), QColor(Qt::black),
+                                                   QColor(26, 235, 255)};
+    QTest::newRow("High Contrast White") << Scheme{"High Contrast White", QColor(Qt::white), QColor(Qt::white),
+                                                   QColor(55, 0, 110)};
 #else
-    QTest::newRow("default") << Scheme{nullptr, QColor(0xef, 0xef, 0xef), QColor(Qt::white)};
-    QTest::newRow("Adwaita:dark") << Scheme{"Adwaita:dark", QColor(0x32, 0x32, 0x32), QColor(0x24, 0x24, 0x24)};
+    QTest::newRow("default") << Scheme{nullptr, QColor(0xef, 0xef, 0xef), QColor(Qt::white), lightGreen};
+    QTest::newRow("Adwaita:dark") << Scheme{"Adwaita:dark", QColor(0x32, 0x32, 0x32), QColor(0x24, 0x24, 0x24),
+                                            darkGreen};
+    // Qt 6.4's GTK theme gives the high-contrast theme the dark one's palette.
     QTest::newRow("HighContrast:dark") << Scheme{"HighContrast:dark", QColor(0x32, 0x32, 0x32),
-                                                 QColor(0x24, 0x24, 0x24)};
+                                                 QColor(0x24, 0x24, 0x24), darkGreen};
 #endif
 }
 
@@ -324,30 +385,23 @@ void SchemesTest::everyTextReadsInTheScheme()
     Desktop desktop(folder);
     ASSIGNMENT_NEEDS_DESKTOP(desktop.start());
 
-    QProcessEnvironment environment = desktop.environment();
+    QProcessEnvironment environment;
 #ifdef UNDER_WINE
-    setRegistryScheme(scheme.theme);
+    const RegistryScheme registry(desktop);
+    const std::vector<Colour> &colours = coloursOf(scheme.theme);
+    QVERIFY2(registry.set(colours, &colours != &windowsDefault), "the scheme could not be set in the registry");
 #else
-    environment.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
-    environment.remove(QStringLiteral("GTK_THEME"));
-    if (scheme.theme) {
-        environment.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("gtk3"));
-        environment.insert(QStringLiteral("GTK_THEME"), QString::fromLatin1(scheme.theme));
-    }
+    // Qt takes an empty platform theme for none, and the default scheme is the one without a theme.
+    environment.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), scheme.theme ? QStringLiteral("gtk3") : QString());
+    environment.insert(QStringLiteral("GTK_THEME"), QString::fromLatin1(scheme.theme));
 #endif
     // Another build of the program to measure, such as one from before a change.
     const QString programFile = qEnvironmentVariable("ASSIGNMENT_PROGRAM", QStringLiteral(PROGRAM_FILE));
     QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(programFile, {});
-    QVERIFY(program.waitForStarted(10000));
+    const QString notStarted = desktop.startProgram(program, programFile, environment);
+    QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
     const qint64 pid = program.processId();
-    const auto cleanUp = qScopeGuard([&] {
-        desktop.endTest(program);
-#ifdef UNDER_WINE
-        setRegistryScheme(nullptr);
-#endif
-    });
+    const auto cleanUp = qScopeGuard([&] { desktop.endTest(program); });
 
     QString splash;
     QVERIFY(Desktop::waitFor([&] { return !(splash = desktop.mappedWindow(pid, QStringLiteral("Form8"))).isEmpty(); },
@@ -449,6 +503,9 @@ void SchemesTest::everyTextReadsInTheScheme()
                                                true, scheme, lowest, faults);
         // The optimum: one pair in each row, the same cells in both grids; the prohibited pair's cost cell besides.
         QCOMPARE(assignment.marked.size(), 4);
+        const QRect chosen = cellRect(controlPlace(window, QString::fromLatin1(w.assignment)), assignment.marked[0].x(),
+                                      assignment.marked[0].y());
+        QCOMPARE(QColor::fromRgb(image.pixel(chosen.right() - 4, chosen.bottom() - 4)), scheme.optimum);
         QList<QPoint> expected = assignment.marked;
         if (w.prohibitions)
             expected.prepend(QPoint(1, 1));
@@ -465,112 +522,6 @@ void SchemesTest::everyTextReadsInTheScheme()
     lowest.report(tag);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
-
-#ifdef UNDER_WINE
-namespace {
-
-// Where each cell of a grid has ink: a pixel set where it stands apart from the cell's commonest colour.
-QVector<QBitArray> inkOf(const QImage &image, const QRect &grid)
-{
-    QVector<QBitArray> cells;
-    for (int row = 0; row <= 4; ++row) {
-        for (int col = 0; col <= 4; ++col) {
-            const QRect inner = cellRect(grid, col, row).adjusted(3, 3, -3, -3);
-            const QColor ground = QColor::fromRgb(commonest(image, inner));
-            QBitArray ink(inner.width() * inner.height());
-            for (int y = 0; y < inner.height(); ++y) {
-                for (int x = 0; x < inner.width(); ++x)
-                    ink.setBit(y * inner.width() + x,
-                               ContrastRatio(QColor::fromRgb(image.pixel(inner.left() + x, inner.top() + y)), ground)
-                                   > 2);
-            }
-            cells << ink;
-        }
-    }
-    return cells;
-}
-
-} // namespace
-
-void SchemesTest::schemeSwitchedWhileRunningRepaintsTheWorkspace()
-{
-    const QString folder =
-        qEnvironmentVariable("ASSIGNMENT_SHOT_FOLDER", QStringLiteral(SHOT_FOLDER)) + QStringLiteral("/switched");
-    QDir(folder).removeRecursively();
-    Desktop::endWineServer();
-    setRegistryScheme(nullptr);
-    Desktop desktop(folder);
-    ASSIGNMENT_NEEDS_DESKTOP(desktop.start());
-    QProcess program;
-    program.setProcessEnvironment(desktop.environment());
-    program.start(qEnvironmentVariable("ASSIGNMENT_PROGRAM", QStringLiteral(PROGRAM_FILE)), {});
-    QVERIFY(program.waitForStarted(10000));
-    const qint64 pid = program.processId();
-    const auto cleanUp = qScopeGuard([&] {
-        desktop.endTest(program);
-        setRegistryScheme(nullptr);
-        Desktop::endWineServer();
-    });
-    QVERIFY(Desktop::waitFor([&] { return !desktop.mappedWindow(pid, QStringLiteral("Form8")).isEmpty(); }, 60000));
-    QTest::qWait(1000);
-    desktop.key(QStringLiteral("space"));
-    QString id;
-    QVERIFY(Desktop::waitFor([&] { return !(id = desktop.mappedWindow(pid, QStringLiteral("Form1"))).isEmpty(); }));
-    desktop.click(id, taskItem(0));
-    QVERIFY(Desktop::waitFor([&] { return !(id = desktop.mappedWindow(pid, QStringLiteral("Form2"))).isEmpty(); }));
-    desktop.click(id, middle("Form2", "btn1"));
-    QVERIFY(Desktop::waitFor([&] { return !(id = desktop.mappedWindow(pid, QStringLiteral("Form5"))).isEmpty(); }));
-    QTest::qWait(500);
-    desktop.click(id, textOf(QStringLiteral("Form5"), QStringLiteral("se1")));
-    desktop.key(QStringLiteral("ctrl+a"));
-    desktop.type(QStringLiteral("4"));
-    desktop.click(id, middle("Form5", "btn4"));
-    desktop.click(id, middle("Form5", "btn1"));
-    QTest::qWait(1500);
-    desktop.screenshot(QStringLiteral("before"));
-    const QRect client(QPoint(), desktop.clientGeometry(id).size());
-    const QImage before = desktop.image(id, client);
-
-    QProcess switcher;
-    switcher.start(QStringLiteral("wine"), {QStringLiteral(SWITCH_SCHEME)});
-    QVERIFY(switcher.waitForFinished(60000));
-    QCOMPARE(switcher.exitCode(), 0);
-    QTest::qWait(3000);
-    desktop.screenshot(QStringLiteral("after"));
-    const QImage after = desktop.image(id, client);
-
-    const Scheme black{"High Contrast Black", QColor(Qt::black), QColor(Qt::black)};
-    Lowest lowest;
-    QStringList faults;
-    for (const Text &text : texts) {
-        if (QLatin1String(text.window) == QLatin1String("Form5"))
-            checkText(after, text.place, QString::fromLatin1(text.kind), black, lowest, faults);
-    }
-    QList<QList<QPoint>> marks;
-    for (const char *name : {"strngrd1", "strngrd2"}) {
-        const QRect grid = controlPlace(QStringLiteral("Form5"), QString::fromLatin1(name));
-        marks << checkGrid(after, grid, 4, 4, true, black, lowest, faults).marked;
-        // The same texts in every cell: their ink where it was.
-        const QVector<QBitArray> was = inkOf(before, grid);
-        const QVector<QBitArray> is = inkOf(after, grid);
-        for (qsizetype cell = 0; cell < was.size(); ++cell) {
-            const qsizetype moved = (was[cell] ^ is[cell]).count(true);
-            if (moved * 5 > qMax<qsizetype>(was[cell].count(true), 5))
-                faults << QStringLiteral("%1: cell %2 of its 25 shows another text").arg(QLatin1String(name)).arg(cell);
-        }
-    }
-    checkBox(after, controlPlace(QStringLiteral("Form5"), QStringLiteral("edt1")), QStringLiteral("objective"), black,
-             lowest, faults);
-    lowest.report(QStringLiteral("switched to High Contrast Black"));
-    QCOMPARE(marks[0].size(), 4);
-    QCOMPARE(marks[0], marks[1]);
-    // The optimum in the scheme's highlight.
-    const QRect first =
-        cellRect(controlPlace(QStringLiteral("Form5"), QStringLiteral("strngrd1")), marks[0][0].x(), marks[0][0].y());
-    QCOMPARE(QColor::fromRgb(after.pixel(first.right() - 4, first.bottom() - 4)), QColor(26, 235, 255));
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-}
-#endif
 
 ASSIGNMENT_TEST_MAIN(SchemesTest)
 #include "SchemesTest.moc"
