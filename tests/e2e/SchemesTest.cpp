@@ -395,8 +395,13 @@ void SchemesTest::everyTextReadsInTheScheme()
     environment.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), scheme.theme ? QStringLiteral("gtk3") : QString());
     environment.insert(QStringLiteral("GTK_THEME"), QString::fromLatin1(scheme.theme));
 #endif
-    // Another build of the program to measure, such as one from before a change.
+    // Another build of the program to measure, such as one from before a change: under Wine the launcher starts
+    // the one ASSIGNMENT_PROGRAM names.
+#ifdef UNDER_WINE
+    const QString programFile = QStringLiteral(PROGRAM_FILE);
+#else
     const QString programFile = qEnvironmentVariable("ASSIGNMENT_PROGRAM", QStringLiteral(PROGRAM_FILE));
+#endif
     QProcess program;
     const QString notStarted = desktop.startProgram(program, programFile, environment);
     QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
@@ -505,7 +510,10 @@ void SchemesTest::everyTextReadsInTheScheme()
         QCOMPARE(assignment.marked.size(), 4);
         const QRect chosen = cellRect(controlPlace(window, QString::fromLatin1(w.assignment)), assignment.marked[0].x(),
                                       assignment.marked[0].y());
-        QCOMPARE(QColor::fromRgb(image.pixel(chosen.right() - 4, chosen.bottom() - 4)), scheme.optimum);
+        const QColor chosenFill = QColor::fromRgb(image.pixel(chosen.right() - 4, chosen.bottom() - 4));
+        if (chosenFill != scheme.optimum)
+            faults << QStringLiteral("%1: the optimum drawn on %2, not %3")
+                          .arg(window, chosenFill.name(), scheme.optimum.name());
         QList<QPoint> expected = assignment.marked;
         if (w.prohibitions)
             expected.prepend(QPoint(1, 1));
