@@ -6,9 +6,11 @@
 #include "platform/look/Graphics.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QMap>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <vector>
 
@@ -17,8 +19,8 @@ namespace {
 // A colour scheme of the desktop, and the window and base colours it gives the windows.
 struct Scheme
 {
-    // Linux: Qt's GTK platform theme with this GTK theme, none for the default. Under Wine: the scheme whose colours
-    // are set in the prefix's registry before the start.
+    // Linux: Qt's GTK platform theme with this GTK theme, or a contrast theme as qt6ct's palette; none for the
+    // default. Under Wine: the scheme whose colours are set in the prefix's registry before the start.
     const char *theme;
     QColor window;
     QColor base;
@@ -148,14 +150,59 @@ private:
     QList<bool> m_kept;
 };
 
-const std::vector<Colour> &coloursOf(const char *theme)
+#else
+// The roles of a palette in the order qt6ct's colour schemes list them, each from the Windows colour that Qt's
+// Windows theme takes for it: a contrast theme of Windows as a Linux desktop's palette.
+const char *const qt6ctRoles[] = {
+    "WindowText", "ButtonFace", "ButtonHilight", "ButtonLight", "ButtonShadow",   "ButtonShadow", "WindowText",
+    "WindowText", "ButtonText", "Window",        "ButtonFace",  "ButtonDkShadow", "Hilight",      "HilightText",
+    "Window",     "Window",     "Window",        "Window",      "InfoWindow",     "InfoText",     "GrayText",
+};
+
+QString colourNamed(const std::vector<Colour> &colours, const char *name)
 {
-    const QLatin1String name(theme);
-    return name == QLatin1String("High Contrast Black") ? highContrastBlack
-        : name == QLatin1String("High Contrast White")  ? highContrastWhite
-                                                        : windowsDefault;
+    for (const Colour &colour : colours) {
+        if (qstrcmp(colour.name, name) == 0) {
+            const QStringList rgb = QString::fromLatin1(colour.rgb).split(QLatin1Char(' '));
+            return QColor(rgb.value(0).toInt(), rgb.value(1).toInt(), rgb.value(2).toInt()).name();
+        }
+    }
+    return QStringLiteral("#000000");
+}
+
+// qt6ct's settings with the colours as its palette, in a folder for XDG_CONFIG_HOME; false where they could not be
+// written.
+bool writeQt6ctPalette(const QString &folder, const std::vector<Colour> &colours)
+{
+    QStringList active;
+    for (const char *role : qt6ctRoles)
+        active << colourNamed(colours, role);
+    QStringList disabled = active;
+    // The disabled texts: window text, text and button text.
+    for (const int role : {0, 6, 8})
+        disabled[role] = colourNamed(colours, "GrayText");
+    const QString scheme = folder + QStringLiteral("/scheme.conf");
+    QFile schemeFile(scheme);
+    QFile settings(folder + QStringLiteral("/qt6ct/qt6ct.conf"));
+    if (!QDir(folder).mkpath(QStringLiteral("qt6ct")) || !schemeFile.open(QIODevice::WriteOnly)
+        || !settings.open(QIODevice::WriteOnly))
+        return false;
+    schemeFile.write(QStringLiteral("[ColorScheme]\nactive_colors=%1\ninactive_colors=%1\ndisabled_colors=%2\n")
+                         .arg(active.join(QStringLiteral(", ")), disabled.join(QStringLiteral(", ")))
+                         .toUtf8());
+    settings.write(QStringLiteral("[Appearance]\ncolor_scheme_path=%1\ncustom_palette=true\n").arg(scheme).toUtf8());
+    return schemeFile.error() == QFileDevice::NoError && settings.error() == QFileDevice::NoError;
 }
 #endif
+
+// The colours of a contrast theme by its name; none for another scheme.
+const std::vector<Colour> *contrastTheme(const char *theme)
+{
+    const QLatin1String name(theme);
+    return name == QLatin1String("High Contrast Black") ? &highContrastBlack
+        : name == QLatin1String("High Contrast White")  ? &highContrastWhite
+                                                        : nullptr;
+}
 
 // The colour most pixels of a part of the picture have: what its texts are drawn on.
 QRgb commonest(const QImage &image, const QRect &part)
@@ -368,6 +415,9 @@ void SchemesTest::everyTextReadsInTheScheme_data()
     // Qt 6.4's GTK theme gives the high-contrast theme the dark one's palette.
     QTest::newRow("HighContrast:dark") << Scheme{"HighContrast:dark", QColor(0x32, 0x32, 0x32),
                                                  QColor(0x24, 0x24, 0x24), darkGreen};
+    // A desktop that gives its own palette, as Plasma's colour schemes and qt6ct do.
+    QTest::newRow("High Contrast Black") << Scheme{"High Contrast Black", QColor(Qt::black), QColor(Qt::black),
+                                                   QColor(26, 235, 255)};
 #endif
 }
 
@@ -388,12 +438,20 @@ void SchemesTest::everyTextReadsInTheScheme()
     QProcessEnvironment environment;
 #ifdef UNDER_WINE
     const RegistryScheme registry(desktop);
-    const std::vector<Colour> &colours = coloursOf(scheme.theme);
-    QVERIFY2(registry.set(colours, &colours != &windowsDefault), "the scheme could not be set in the registry");
+    const std::vector<Colour> *contrast = contrastTheme(scheme.theme);
+    QVERIFY2(registry.set(contrast ? *contrast : windowsDefault, contrast != nullptr),
+             "the scheme could not be set in the registry");
 #else
     // Qt takes an empty platform theme for none, and the default scheme is the one without a theme.
-    environment.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), scheme.theme ? QStringLiteral("gtk3") : QString());
-    environment.insert(QStringLiteral("GTK_THEME"), QString::fromLatin1(scheme.theme));
+    const QTemporaryDir settings;
+    if (const std::vector<Colour> *contrast = scheme.theme ? contrastTheme(scheme.theme) : nullptr) {
+        QVERIFY2(writeQt6ctPalette(settings.path(), *contrast), "qt6ct's settings could not be written");
+        environment.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("qt6ct"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    } else {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), scheme.theme ? QStringLiteral("gtk3") : QString());
+        environment.insert(QStringLiteral("GTK_THEME"), QString::fromLatin1(scheme.theme));
+    }
 #endif
     // Another build of the program to measure, such as one from before a change: under Wine the launcher starts
     // the one ASSIGNMENT_PROGRAM names.
