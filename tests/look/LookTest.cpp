@@ -4,8 +4,15 @@
 #include "platform/application/TForm.h"
 #include "platform/controls/TLabel.h"
 
+#include "platform/look/Graphics.h"
+
+#include <QApplication>
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QPainter>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
 
 #include <memory>
 
@@ -49,6 +56,28 @@ QImage drawn(QWidget *widget)
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// A scheme's palette with the shades of its sunken edges.
+QPalette scheme(const QColor &window, const QColor &base, const QColor &text, const QColor &light, const QColor &dark,
+                const QColor &shadow)
+{
+    QPalette palette(text, window, light, dark, window, text, Qt::white, base, window);
+    palette.setColor(QPalette::Shadow, shadow);
+    palette.setColor(QPalette::Midlight, window);
+    return palette;
+}
+
+// How far the indicator's drawing stands out from the window at the most: its rings, for an unchecked one, as its
+// fill is the base.
+qreal strongestAgainst(const QImage &image, const QRect &indicator, const QColor &window)
+{
+    qreal strongest = 1;
+    for (int y = indicator.top(); y <= indicator.bottom(); ++y) {
+        for (int x = indicator.left(); x <= indicator.right(); ++x)
+            strongest = qMax(strongest, ContrastRatio(QColor(image.pixel(x, y)), window));
+    }
+    return strongest;
+}
+
 } // namespace
 
 // What the windows look like, measured on their pixels.
@@ -64,6 +93,8 @@ private slots:
     void boldTitleDrawsHeavierThanRegularHeadingAtDesignedWidth();
     void regularTextIsDrawnOnceAsItsFontDrawsIt_data();
     void regularTextIsDrawnOnceAsItsFontDrawsIt();
+    void checkAndRadioIndicatorsShowOnTheWindow_data();
+    void checkAndRadioIndicatorsShowOnTheWindow();
 
 private:
     std::unique_ptr<ProgramWindows> m_windows;
@@ -77,6 +108,7 @@ void LookTest::init()
 void LookTest::cleanup()
 {
     m_windows.reset();
+    QApplication::setPalette(QPalette());
 }
 
 void LookTest::boldTitleDrawsHeavierThanRegularHeadingAtDesignedWidth_data()
@@ -154,6 +186,59 @@ void LookTest::regularTextIsDrawnOnceAsItsFontDrawsIt()
     painter.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignTop, regular->text());
     painter.end();
     QCOMPARE(drawn(regular), expected);
+}
+
+void LookTest::checkAndRadioIndicatorsShowOnTheWindow_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<bool>("ownShades");
+    // Shades whose edges show are drawn as they are.
+    QTest::newRow("light") << scheme(QColor(0xef, 0xef, 0xef), Qt::white, Qt::black, Qt::white,
+                                     QColor(0x9f, 0x9f, 0x9f), QColor(0x76, 0x76, 0x76))
+                           << true;
+    QTest::newRow("High Contrast Black") << scheme(Qt::black, Qt::black, Qt::white, Qt::white, QColor(0x80, 0x80, 0x80),
+                                                   Qt::white)
+                                         << true;
+    // Qt's dark palette: every shade within 1.4:1 of the window and the base.
+    QTest::newRow("dark") << scheme(QColor(0x32, 0x32, 0x32), QColor(0x24, 0x24, 0x24), QColor(0xf0, 0xf0, 0xf0),
+                                    QColor(0x4b, 0x4b, 0x4b), QColor(0x21, 0x21, 0x21), QColor(0x19, 0x19, 0x19))
+                          << false;
+}
+
+void LookTest::checkAndRadioIndicatorsShowOnTheWindow()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(bool, ownShades);
+    QApplication::setPalette(palette);
+    QApplication::processEvents();
+    // A radio item of the task choice, and a check box as the program's style draws one.
+    TForm *taskChoice = formNamed(QStringLiteral("Form1"));
+    QVERIFY(taskChoice);
+    auto *item = taskChoice->findChild<QRadioButton *>();
+    QVERIFY(item && !item->isChecked());
+    QCheckBox box(QStringLiteral("Все шаги на одной странице"));
+    box.resize(box.sizeHint());
+    const std::unique_ptr<QStyle> windowsStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    const QColor window = palette.color(QPalette::Window);
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(item), static_cast<QAbstractButton *>(&box)}) {
+        const bool radio = button == item;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect indicator = button->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+        const QImage image = drawn(button);
+        const qreal strongest = strongestAgainst(image, indicator, window);
+        // The light scheme's classic rings, smoothed, read at 2.9:1 at the most; every scheme's show nearly as well.
+        QVERIFY2(strongest >= 2.5,
+                 qPrintable(QStringLiteral("%1: the indicator's edge reads at %2 on the window")
+                                .arg(button->text())
+                                .arg(strongest, 0, 'f', 2)));
+        // Where the scheme's own shades show, the indicator is the classic one.
+        button->setStyle(windowsStyle.get());
+        const QImage classic = drawn(button);
+        button->setStyle(nullptr);
+        QCOMPARE(image.copy(indicator) == classic.copy(indicator), ownShades);
+    }
 }
 
 ASSIGNMENT_TEST_MAIN(LookTest)

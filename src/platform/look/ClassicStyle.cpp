@@ -1,5 +1,7 @@
 #include "platform/look/ClassicStyle.h"
 
+#include "platform/look/Graphics.h"
+
 #include <QFontInfo>
 #include <QPainter>
 #include <QStyleFactory>
@@ -25,6 +27,14 @@ ClassicStyle::ClassicStyle(bool thinBold)
 void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                  const QWidget *widget) const
 {
+    if (element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton) {
+        if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
+            QStyleOptionButton shown(*button);
+            shown.palette = WithVisibleEdges(button->palette);
+            QProxyStyle::drawPrimitive(element, &shown, painter, widget);
+            return;
+        }
+    }
     const qreal ratio = painter->device()->devicePixelRatio();
     const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
     if (element != PE_FrameGroupBox || ratio == 1 || !frame || (frame->features & QStyleOptionFrame::Flat)) {

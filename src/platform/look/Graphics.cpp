@@ -92,6 +92,35 @@ TCellColors CellColors(TCellStyle style, const QPalette &palette, bool highContr
     return colors;
 }
 
+QPalette WithVisibleEdges(const QPalette &palette)
+{
+    // What WCAG asks of a control's boundary.
+    constexpr qreal edgeContrast = 3;
+    const auto showing = [](const QColor &shade, const QColor &ground, const QColor &text) {
+        QColor shown = shade;
+        for (int step = 1; step <= 10 && ContrastRatio(shown, ground) < edgeContrast; ++step) {
+            const qreal t = step / 10.0;
+            shown = QColor::fromRgbF(shade.redF() + (text.redF() - shade.redF()) * t,
+                                     shade.greenF() + (text.greenF() - shade.greenF()) * t,
+                                     shade.blueF() + (text.blueF() - shade.blueF()) * t);
+        }
+        return shown;
+    };
+    QPalette shown = palette;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor window = palette.color(group, QPalette::Window);
+        const QColor base = palette.color(group, QPalette::Base);
+        const QColor dark = palette.color(group, QPalette::Dark);
+        const QColor shadow = palette.color(group, QPalette::Shadow);
+        if (ContrastRatio(dark, window) >= edgeContrast || ContrastRatio(shadow, base) >= edgeContrast)
+            continue;
+        const QColor text = palette.color(QPalette::Active, QPalette::WindowText);
+        shown.setColor(group, QPalette::Dark, showing(dark, window, text));
+        shown.setColor(group, QPalette::Shadow, showing(shadow, base, text));
+    }
+    return shown;
+}
+
 QColor ReadableOr(const QColor &wanted, const QColor &background, const QColor &fallback)
 {
     return ContrastRatio(wanted, background) >= ReadableContrast ? wanted : fallback;

@@ -49,6 +49,11 @@ struct TCellColors
 // highlight under a high-contrast scheme, as a contrast theme asks of programs; the text at 4.5:1 or more.
 TCellColors CellColors(TCellStyle style, const QPalette &palette, bool highContrast);
 
+// A check box's or a radio item's sunken edges in shades that show at 3:1, the outer on the window and the inner
+// on the indicator's base: where a dark scheme's shades would lose the indicator, they are drawn nearer the text
+// colour. Schemes whose edges show keep their shades.
+QPalette WithVisibleEdges(const QPalette &palette);
+
 // A fixed colour where it reads on the background, else the scheme's text colour.
 QColor ReadableOr(const QColor &wanted, const QColor &background, const QColor &fallback);
 
