@@ -103,12 +103,8 @@ QColor visibleLine(const QColor &line, const QPalette &palette)
     const QColor base = palette.color(QPalette::Base);
     const QColor text = palette.color(QPalette::Text);
     QColor shown = line;
-    for (int step = 1; step <= 10 && ContrastRatio(shown, base) < lineContrast; ++step) {
-        const qreal t = step / 10.0;
-        shown = QColor::fromRgbF(base.redF() + (text.redF() - base.redF()) * t,
-                                 base.greenF() + (text.greenF() - base.greenF()) * t,
-                                 base.blueF() + (text.blueF() - base.blueF()) * t);
-    }
+    for (int step = 1; step <= 10 && ContrastRatio(shown, base) < lineContrast; ++step)
+        shown = Blend(base, text, step / 10.0);
     return shown;
 }
 

@@ -92,18 +92,21 @@ TCellColors CellColors(TCellStyle style, const QPalette &palette, bool highContr
     return colors;
 }
 
+QColor Blend(const QColor &from, const QColor &to, qreal t)
+{
+    return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * t,
+                            from.greenF() + (to.greenF() - from.greenF()) * t,
+                            from.blueF() + (to.blueF() - from.blueF()) * t);
+}
+
 QPalette WithVisibleEdges(const QPalette &palette)
 {
     // What WCAG asks of a control's boundary.
     constexpr qreal edgeContrast = 3;
     const auto showing = [](const QColor &shade, const QColor &ground, const QColor &text) {
         QColor shown = shade;
-        for (int step = 1; step <= 10 && ContrastRatio(shown, ground) < edgeContrast; ++step) {
-            const qreal t = step / 10.0;
-            shown = QColor::fromRgbF(shade.redF() + (text.redF() - shade.redF()) * t,
-                                     shade.greenF() + (text.greenF() - shade.greenF()) * t,
-                                     shade.blueF() + (text.blueF() - shade.blueF()) * t);
-        }
+        for (int step = 1; step <= 10 && ContrastRatio(shown, ground) < edgeContrast; ++step)
+            shown = Blend(shade, text, step / 10.0);
         return shown;
     };
     QPalette shown = palette;

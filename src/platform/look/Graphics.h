@@ -49,6 +49,9 @@ struct TCellColors
 // highlight under a high-contrast scheme, as a contrast theme asks of programs; the text at 4.5:1 or more.
 TCellColors CellColors(TCellStyle style, const QPalette &palette, bool highContrast);
 
+// The colour a share t of the way from one colour to the other.
+QColor Blend(const QColor &from, const QColor &to, qreal t);
+
 // A check box's or a radio item's sunken edges in shades that show at 3:1, the outer on the window and the inner
 // on the indicator's base: where a dark scheme's shades would lose the indicator, they are drawn nearer the text
 // colour. Schemes whose edges show keep their shades.
