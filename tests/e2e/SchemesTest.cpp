@@ -1,3 +1,4 @@
+#include "ContrastThemes.h"
 #include "ControlPlaces.h"
 #include "Desktop.h"
 #include "NeedsDesktop.h"
@@ -31,57 +32,7 @@ struct Scheme
 const QColor lightGreen(0xc6, 0xef, 0xce);
 const QColor darkGreen(0x1e, 0x5a, 0x32);
 
-// Under Wine, a contrast theme as Windows sets it: the system colours and the high-contrast flag.
-struct Colour
-{
-    const char *name;
-    const char *rgb;
-};
-
-const std::vector<Colour> highContrastBlack = {
-    {"Background", "0 0 0"},
-    {"Window", "0 0 0"},
-    {"WindowText", "255 255 255"},
-    {"ButtonFace", "0 0 0"},
-    {"ButtonText", "255 255 255"},
-    {"ButtonShadow", "128 128 128"},
-    {"ButtonHilight", "255 255 255"},
-    {"ButtonLight", "255 255 255"},
-    {"ButtonDkShadow", "255 255 255"},
-    {"Hilight", "26 235 255"},
-    {"HilightText", "0 0 0"},
-    {"GrayText", "63 242 0"},
-    {"Menu", "0 0 0"},
-    {"MenuText", "255 255 255"},
-    {"InfoWindow", "0 0 0"},
-    {"InfoText", "255 255 255"},
-    {"WindowFrame", "255 255 255"},
-    {"HotTrackingColor", "255 255 0"},
-};
-
-const std::vector<Colour> highContrastWhite = {
-    {"Background", "255 255 255"}, {"Window", "255 255 255"},      {"WindowText", "0 0 0"},
-    {"ButtonFace", "255 255 255"}, {"ButtonText", "0 0 0"},        {"ButtonShadow", "128 128 128"},
-    {"ButtonHilight", "0 0 0"},    {"ButtonLight", "0 0 0"},       {"ButtonDkShadow", "0 0 0"},
-    {"Hilight", "55 0 110"},       {"HilightText", "255 255 255"}, {"GrayText", "96 0 0"},
-    {"Menu", "255 255 255"},       {"MenuText", "0 0 0"},          {"InfoWindow", "255 255 255"},
-    {"InfoText", "0 0 0"},         {"WindowFrame", "0 0 0"},       {"HotTrackingColor", "0 0 159"},
-};
-
 #ifdef UNDER_WINE
-// Windows' own colours, as a fresh Windows 10 or 11 has them.
-const std::vector<Colour> windowsDefault = {
-    {"Background", "0 0 0"},           {"Window", "255 255 255"},
-    {"WindowText", "0 0 0"},           {"ButtonFace", "240 240 240"},
-    {"ButtonText", "0 0 0"},           {"ButtonShadow", "160 160 160"},
-    {"ButtonHilight", "255 255 255"},  {"ButtonLight", "227 227 227"},
-    {"ButtonDkShadow", "105 105 105"}, {"Hilight", "0 120 215"},
-    {"HilightText", "255 255 255"},    {"GrayText", "109 109 109"},
-    {"Menu", "240 240 240"},           {"MenuText", "0 0 0"},
-    {"InfoWindow", "255 255 225"},     {"InfoText", "0 0 0"},
-    {"WindowFrame", "100 100 100"},    {"HotTrackingColor", "0 102 204"},
-};
-
 const QString coloursKey = QStringLiteral("HKEY_CURRENT_USER\\Control Panel\\Colors");
 const QString contrastKey = QStringLiteral("HKEY_CURRENT_USER\\Control Panel\\Accessibility\\HighContrast");
 
@@ -113,11 +64,15 @@ public:
     RegistryScheme(const RegistryScheme &) = delete;
     RegistryScheme &operator=(const RegistryScheme &) = delete;
 
-    bool set(const std::vector<Colour> &colours, bool highContrast) const
+    bool set(const SystemColours &colours, bool highContrast) const
     {
         QString text = QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n[%1]\r\n").arg(coloursKey);
-        for (const Colour &colour : colours)
-            text += QStringLiteral("\"%1\"=\"%2\"\r\n").arg(QLatin1String(colour.name), QLatin1String(colour.rgb));
+        for (const SystemColour &colour : colours)
+            text += QStringLiteral("\"%1\"=\"%2 %3 %4\"\r\n")
+                        .arg(QLatin1String(colour.name))
+                        .arg(colour.red)
+                        .arg(colour.green)
+                        .arg(colour.blue);
         // HCF_HIGHCONTRASTON among the flags Windows sets with a contrast theme, or without it.
         text += QStringLiteral("\r\n[%1]\r\n\"Flags\"=\"%2\"\r\n")
                     .arg(contrastKey, highContrast ? QStringLiteral("127") : QStringLiteral("126"));
@@ -159,20 +114,15 @@ const char *const qt6ctRoles[] = {
     "Window",     "Window",     "Window",        "Window",      "InfoWindow",     "InfoText",     "GrayText",
 };
 
-QString colourNamed(const std::vector<Colour> &colours, const char *name)
+QString colourNamed(const SystemColours &colours, const char *name)
 {
-    for (const Colour &colour : colours) {
-        if (qstrcmp(colour.name, name) == 0) {
-            const QStringList rgb = QString::fromLatin1(colour.rgb).split(QLatin1Char(' '));
-            return QColor(rgb.value(0).toInt(), rgb.value(1).toInt(), rgb.value(2).toInt()).name();
-        }
-    }
-    return QStringLiteral("#000000");
+    const SystemColour colour = SystemColourNamed(colours, name);
+    return QColor(colour.red, colour.green, colour.blue).name();
 }
 
 // qt6ct's settings with the colours as its palette, in a folder for XDG_CONFIG_HOME; false where they could not be
 // written.
-bool writeQt6ctPalette(const QString &folder, const std::vector<Colour> &colours)
+bool writeQt6ctPalette(const QString &folder, const SystemColours &colours)
 {
     QStringList active;
     for (const char *role : qt6ctRoles)
@@ -196,11 +146,11 @@ bool writeQt6ctPalette(const QString &folder, const std::vector<Colour> &colours
 #endif
 
 // The colours of a contrast theme by its name; none for another scheme.
-const std::vector<Colour> *contrastTheme(const char *theme)
+const SystemColours *contrastTheme(const char *theme)
 {
     const QLatin1String name(theme);
-    return name == QLatin1String("High Contrast Black") ? &highContrastBlack
-        : name == QLatin1String("High Contrast White")  ? &highContrastWhite
+    return name == QLatin1String("High Contrast Black") ? &HighContrastBlack
+        : name == QLatin1String("High Contrast White")  ? &HighContrastWhite
                                                         : nullptr;
 }
 
@@ -438,13 +388,13 @@ void SchemesTest::everyTextReadsInTheScheme()
     QProcessEnvironment environment;
 #ifdef UNDER_WINE
     const RegistryScheme registry(desktop);
-    const std::vector<Colour> *contrast = contrastTheme(scheme.theme);
-    QVERIFY2(registry.set(contrast ? *contrast : windowsDefault, contrast != nullptr),
+    const SystemColours *contrast = contrastTheme(scheme.theme);
+    QVERIFY2(registry.set(contrast ? *contrast : WindowsDefault, contrast != nullptr),
              "the scheme could not be set in the registry");
 #else
     // Qt takes an empty platform theme for none, and the default scheme is the one without a theme.
     const QTemporaryDir settings;
-    if (const std::vector<Colour> *contrast = scheme.theme ? contrastTheme(scheme.theme) : nullptr) {
+    if (const SystemColours *contrast = scheme.theme ? contrastTheme(scheme.theme) : nullptr) {
         QVERIFY2(writeQt6ctPalette(settings.path(), *contrast), "qt6ct's settings could not be written");
         environment.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("qt6ct"));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());

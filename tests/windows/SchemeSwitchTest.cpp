@@ -1,3 +1,4 @@
+#include "ContrastThemes.h"
 #include "ProgramWindows.h"
 #include "TestMain.h"
 #include "WorkspaceFixture.h"
@@ -17,6 +18,7 @@
 #include <QScreen>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #define WIN32_LEAN_AND_MEAN
@@ -24,22 +26,45 @@
 
 namespace {
 
-// The system colours a contrast theme sets.
-const std::vector<int> elements = {COLOR_BACKGROUND, COLOR_WINDOW,    COLOR_WINDOWTEXT,    COLOR_BTNFACE,
-                                   COLOR_BTNTEXT,    COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT,  COLOR_3DLIGHT,
-                                   COLOR_3DDKSHADOW, COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT, COLOR_GRAYTEXT,
-                                   COLOR_MENU,       COLOR_MENUTEXT,  COLOR_INFOBK,        COLOR_INFOTEXT};
+// The system colours a contrast theme sets, by their names in the registry.
+const std::pair<const char *, int> elementsNamed[] = {
+    {"Background", COLOR_BACKGROUND},
+    {"Window", COLOR_WINDOW},
+    {"WindowText", COLOR_WINDOWTEXT},
+    {"ButtonFace", COLOR_BTNFACE},
+    {"ButtonText", COLOR_BTNTEXT},
+    {"ButtonShadow", COLOR_BTNSHADOW},
+    {"ButtonHilight", COLOR_BTNHIGHLIGHT},
+    {"ButtonLight", COLOR_3DLIGHT},
+    {"ButtonDkShadow", COLOR_3DDKSHADOW},
+    {"Hilight", COLOR_HIGHLIGHT},
+    {"HilightText", COLOR_HIGHLIGHTTEXT},
+    {"GrayText", COLOR_GRAYTEXT},
+    {"Menu", COLOR_MENU},
+    {"MenuText", COLOR_MENUTEXT},
+    {"InfoWindow", COLOR_INFOBK},
+    {"InfoText", COLOR_INFOTEXT},
+};
 
+const std::vector<int> elements = [] {
+    std::vector<int> all;
+    for (const auto &[name, element] : elementsNamed)
+        all.push_back(element);
+    return all;
+}();
+
+// The theme's colours in the order of the elements.
 using Colours = std::vector<COLORREF>;
 
-const Colours highContrastBlack = {RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(255, 255, 255), RGB(0, 0, 0),
-                                   RGB(255, 255, 255), RGB(128, 128, 128), RGB(255, 255, 255), RGB(255, 255, 255),
-                                   RGB(255, 255, 255), RGB(26, 235, 255),  RGB(0, 0, 0),       RGB(63, 242, 0),
-                                   RGB(0, 0, 0),       RGB(255, 255, 255), RGB(0, 0, 0),       RGB(255, 255, 255)};
-const Colours highContrastWhite = {RGB(255, 255, 255), RGB(255, 255, 255), RGB(0, 0, 0),       RGB(255, 255, 255),
-                                   RGB(0, 0, 0),       RGB(128, 128, 128), RGB(0, 0, 0),       RGB(0, 0, 0),
-                                   RGB(0, 0, 0),       RGB(55, 0, 110),    RGB(255, 255, 255), RGB(96, 0, 0),
-                                   RGB(255, 255, 255), RGB(0, 0, 0),       RGB(255, 255, 255), RGB(0, 0, 0)};
+Colours coloursOf(const SystemColours &theme)
+{
+    Colours colours;
+    for (const auto &[name, element] : elementsNamed) {
+        const SystemColour colour = SystemColourNamed(theme, name);
+        colours.push_back(RGB(colour.red, colour.green, colour.blue));
+    }
+    return colours;
+}
 
 QColor colourOf(const Colours &colours, int element)
 {
@@ -103,8 +128,8 @@ void SchemeSwitchTest::cleanup()
 void SchemeSwitchTest::contrastThemeSwitchedWhileRunningRepaintsTheWorkspace_data()
 {
     QTest::addColumn<Colours>("colours");
-    QTest::newRow("High Contrast Black") << highContrastBlack;
-    QTest::newRow("High Contrast White") << highContrastWhite;
+    QTest::newRow("High Contrast Black") << coloursOf(HighContrastBlack);
+    QTest::newRow("High Contrast White") << coloursOf(HighContrastWhite);
 }
 
 void SchemeSwitchTest::contrastThemeSwitchedWhileRunningRepaintsTheWorkspace()
