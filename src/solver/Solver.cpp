@@ -321,43 +321,28 @@ bool Solver::solveSparse(const MatrixView<T> &cost, const Mask &forbidden, Solut
 }
 
 // Whether every row of the core (a column when the matrix is tall) spreads its allowed costs over at
-// most 255, read from the allowed pairs alone; a wide row ends the reading of a square or wide matrix.
-// The costs are checked against the limit later, by the form that solves.
+// most 255, read from the allowed pairs alone; a wide row ends the reading of a square or wide matrix,
+// whose costs the form that solves checks against the limit later.
 template <typename T>
 bool Solver::spreadsNarrow(const MatrixView<T> &cost, const Mask &forbidden)
 {
     const int rows = cost.rows;
     const int cols = cost.cols;
-    // high >= low, so their difference is exact as an unsigned number.
-    const auto narrow = [](std::int64_t low, std::int64_t high) {
-        return static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low)
-            <= static_cast<std::uint64_t>(widestSpread<std::uint8_t>());
-    };
-    if (rows <= cols) {
-        for (int i = 0; i < rows; ++i) {
-            const T *in = cost.row(i);
-            std::int64_t low = std::numeric_limits<std::int64_t>::max();
-            std::int64_t high = std::numeric_limits<std::int64_t>::min();
-            forEachAllowedInRow(forbidden, i, cols, [&](int j) {
-                low = std::min<std::int64_t>(low, in[j]);
-                high = std::max<std::int64_t>(high, in[j]);
-            });
-            if (low <= high && !narrow(low, high))
-                return false;
-        }
-        return true;
-    }
-    m_shift.assign(cols, std::numeric_limits<std::int64_t>::max());
-    m_high.assign(cols, std::numeric_limits<std::int64_t>::min());
+    // A tall matrix: the column scan that checks every cost gives the columns' spreads.
+    if (rows > cols)
+        return scanColumns(cost, forbidden, [](int) {}) <= widestSpread<std::uint8_t>();
     for (int i = 0; i < rows; ++i) {
         const T *in = cost.row(i);
+        std::int64_t low = std::numeric_limits<std::int64_t>::max();
+        std::int64_t high = std::numeric_limits<std::int64_t>::min();
         forEachAllowedInRow(forbidden, i, cols, [&](int j) {
-            m_shift[j] = std::min<std::int64_t>(m_shift[j], in[j]);
-            m_high[j] = std::max<std::int64_t>(m_high[j], in[j]);
+            low = std::min<std::int64_t>(low, in[j]);
+            high = std::max<std::int64_t>(high, in[j]);
         });
-    }
-    for (int j = 0; j < cols; ++j) {
-        if (m_shift[j] <= m_high[j] && !narrow(m_shift[j], m_high[j]))
+        // high >= low, so their difference is exact as an unsigned number.
+        if (low <= high
+            && static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low)
+                > static_cast<std::uint64_t>(widestSpread<std::uint8_t>()))
             return false;
     }
     return true;
