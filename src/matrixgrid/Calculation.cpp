@@ -119,8 +119,11 @@ CalculatedProblem keptProblem(const CostTable &table, const std::vector<std::uin
     for (int r = 0; r < table.rows; ++r)
         problem.costs.insert(problem.costs.end(), table.view.row(r), table.view.row(r) + table.cols);
     problem.prohibited = prohibited;
-    problem.columnOfRow = solution.columnOfRow;
-    problem.objective = solution.objective;
+    problem.feasible = solution.feasible;
+    if (solution.feasible) {
+        problem.columnOfRow = solution.columnOfRow;
+        problem.objective = solution.objective;
+    }
     return problem;
 }
 
@@ -143,8 +146,11 @@ void RunCalculation(const CalculationGrids &grids, assignment::Solver &solver, O
         costs.view,
         prohibited.empty() ? assignment::MatrixView<std::uint8_t>()
                            : assignment::MatrixView<std::uint8_t>(prohibited.data(), costs.rows, costs.cols));
-    if (!solution.feasible)
+    if (!solution.feasible) {
+        // The steps of the matrix with M show why.
+        optimum.Keep(keptProblem(costs, prohibited, solution));
         throw Exception(Texts::NoAdmissibleAssignment.toString());
+    }
 
     const StoreRows assignmentStore = stores ? stores->assignment : nullptr;
     if (assignmentStore)
@@ -183,12 +189,27 @@ void OptimumHighlight::Hide()
         showPair(m_assignment, c + 1, int(r) + 1, false);
     }
     m_columnOfRow.clear();
-    m_problem.reset();
+    if (m_problem) {
+        m_problem.reset();
+        changed();
+    }
 }
 
 void OptimumHighlight::Keep(CalculatedProblem problem)
 {
     m_problem = std::move(problem);
+    changed();
+}
+
+void OptimumHighlight::SetOnChange(std::function<void()> onChange)
+{
+    m_onChange = std::move(onChange);
+}
+
+void OptimumHighlight::changed()
+{
+    if (m_onChange)
+        m_onChange();
 }
 
 const CalculatedProblem *OptimumHighlight::Problem() const

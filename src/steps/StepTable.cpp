@@ -1,10 +1,11 @@
 #include "steps/StepTable.h"
 
-#include "matrixgrid/Calculation.h"
 #include "matrixgrid/Texts.h"
-#include "platform/grid/CellBlock.h"
+#include "steps/Texts.h"
 
+#include <algorithm>
 #include <functional>
+#include <numeric>
 
 using assignment::hungarian::Step;
 using assignment::hungarian::StepKind;
@@ -112,16 +113,18 @@ int chosenColumn(const Step &step, int row)
     return -1;
 }
 
+// The candidates in their order, each with its job, then the jobs no candidate takes, in theirs.
 QString assignmentLine(const Steps &steps, const Step &step)
 {
     QStringList pairs;
+    std::vector<int> untakenJobs;
     for (int r = 0; r < steps.n; ++r) {
         const int c = chosenColumn(step, r);
         if (c < 0)
             continue;
         if (r >= steps.rows) {
             if (c < steps.cols)
-                pairs << Texts::UnassignedJob.toString().arg(c + 1);
+                untakenJobs.push_back(c);
         } else if (c >= steps.cols) {
             pairs << Texts::UnassignedCandidate.toString().arg(r + 1);
         } else {
@@ -129,7 +132,18 @@ QString assignmentLine(const Steps &steps, const Step &step)
             pairs << (steps.isProhibited(r, c) ? Texts::ProhibitedPair.toString().arg(pair) : pair);
         }
     }
+    std::sort(untakenJobs.begin(), untakenJobs.end());
+    for (const int c : untakenJobs)
+        pairs << Texts::UnassignedJob.toString().arg(c + 1);
     return Texts::Assignment.toString().arg(pairs.join(QStringLiteral("; ")));
+}
+
+// A sum as its terms and its value; a single term is its value alone.
+QString sumOf(const QStringList &terms, std::int64_t value)
+{
+    if (terms.size() <= 1)
+        return number(value);
+    return terms.join(QStringLiteral(" + ")) + QStringLiteral(" = ") + number(value);
 }
 
 QString objectiveLine(const Steps &steps)
@@ -137,36 +151,74 @@ QString objectiveLine(const Steps &steps)
     QStringList terms;
     for (const std::int64_t term : steps.objectiveTerms)
         terms << number(term);
-    return Texts::Objective.toString().arg(terms.isEmpty() ? number(0) : terms.join(QStringLiteral(" + ")),
-                                           number(steps.objective));
+    return Texts::Objective.toString().arg(sumOf(terms, steps.objective));
 }
 
 std::int64_t sum(const std::vector<std::int64_t> &values)
 {
-    std::int64_t total = 0;
-    for (const std::int64_t value : values)
-        total += value;
-    return total;
+    return std::accumulate(values.begin(), values.end(), std::int64_t(0));
+}
+
+const Step *stepOfKind(const Steps &steps, StepKind kind)
+{
+    for (const Step &step : steps.steps) {
+        if (step.kind == kind)
+            return &step;
+    }
+    return nullptr;
 }
 
 QString boundLine(const Steps &steps)
 {
-    std::int64_t rowMinima = 0;
-    std::int64_t columnMinima = 0;
-    QString coverings;
+    QString terms = number(sum(stepOfKind(steps, StepKind::RowReduction)->rowMinimum)) + QStringLiteral(" + ")
+        + number(sum(stepOfKind(steps, StepKind::ColumnReduction)->columnMinimum));
     for (const Step &step : steps.steps) {
-        if (step.kind == StepKind::RowReduction)
-            rowMinima = sum(step.rowMinimum);
-        else if (step.kind == StepKind::ColumnReduction)
-            columnMinima = sum(step.columnMinimum);
-        else if (step.kind == StepKind::Covering)
-            coverings += Texts::BoundTerm.toString().arg(number(step.theta)).arg(steps.n).arg(step.lineCount);
+        if (step.kind == StepKind::Covering)
+            terms += Texts::BoundTerm.toString().arg(number(step.theta)).arg(steps.n).arg(step.lineCount);
     }
-    return Texts::Bound.toString().arg(number(rowMinima), number(columnMinima), coverings, number(steps.bound));
+    return Texts::BoundReached.toString().arg(terms, number(steps.bound));
 }
 
-QStringList stepLines(const Steps &steps, const Step &step, const CalculatedProblem &problem)
+QStringList potentialLines(const Steps &steps)
 {
+    QStringList rows;
+    for (int r = 0; r < steps.n; ++r)
+        rows << Texts::RowPotential.toString().arg(rowHeader(steps, r), number(steps.rowPotential[size_t(r)]));
+    QStringList cols;
+    for (int c = 0; c < steps.n; ++c)
+        cols << Texts::ColumnPotential.toString().arg(columnHeader(steps, c), number(steps.columnPotential[size_t(c)]));
+    const std::int64_t u = sum(steps.rowPotential);
+    const std::int64_t v = sum(steps.columnPotential);
+    return {Texts::RowPotentials.toString().arg(rows.join(QStringLiteral(", "))),
+            Texts::ColumnPotentials.toString().arg(cols.join(QStringLiteral(", "))),
+            Texts::PotentialsProve.toString().arg(number(u), number(v), number(u + v))};
+}
+
+int countOf(const std::vector<bool> &flags)
+{
+    return int(std::count(flags.begin(), flags.end(), true));
+}
+
+QStringList shiftLines(const Steps &steps, const Step &step, std::int64_t boundBefore)
+{
+    const int rowsLeft = steps.n - countOf(step.coveredRows);
+    const int columnsCrossed = countOf(step.coveredColumns);
+    const std::int64_t rise = step.theta * (steps.n - step.lineCount);
+    return {Texts::ExplainShift.toString().arg(number(step.theta)), crossedLines(steps, step),
+            Texts::WhyShift.toString()
+                .arg(rowsLeft)
+                .arg(columnsCrossed)
+                .arg(steps.n)
+                .arg(step.lineCount)
+                .arg(number(step.theta), number(rise))
+                .arg(steps.n - step.lineCount),
+            Texts::BoundAfterShift.toString().arg(number(boundBefore), number(rise), number(step.bound))};
+}
+
+QStringList stepLines(const Steps &steps, int index)
+{
+    const Step &step = steps.steps[size_t(index)];
+    const std::int64_t boundBefore = index > 0 ? steps.steps[size_t(index - 1)].bound : 0;
     QStringList lines;
     switch (step.kind) {
     case StepKind::Entered:
@@ -181,10 +233,13 @@ QStringList stepLines(const Steps &steps, const Step &step, const CalculatedProb
         lines << Texts::ExplainProhibitedAsM.toString().arg(number(steps.m));
         break;
     case StepKind::RowReduction:
-        lines << text(Texts::ExplainRowReduction);
+        lines << text(Texts::ExplainRowReduction) << text(Texts::WhyRowReduction)
+              << Texts::BoundAfterRows.toString().arg(number(step.bound));
         break;
     case StepKind::ColumnReduction:
-        lines << text(Texts::ExplainColumnReduction);
+        lines << text(Texts::ExplainColumnReduction) << text(Texts::WhyColumnReduction)
+              << Texts::BoundAfterColumns.toString().arg(number(boundBefore), number(sum(step.columnMinimum)),
+                                                         number(step.bound));
         break;
     case StepKind::Covering:
         lines << Texts::ExplainCovering.toString().arg(step.lineCount).arg(steps.n) << crossedLines(steps, step)
@@ -192,7 +247,7 @@ QStringList stepLines(const Steps &steps, const Step &step, const CalculatedProb
                                                     columnHeader(steps, step.thetaAt.col));
         break;
     case StepKind::Shift:
-        lines << Texts::ExplainShift.toString().arg(number(step.theta)) << crossedLines(steps, step);
+        lines << shiftLines(steps, step, boundBefore);
         break;
     case StepKind::CoveringComplete:
         lines << Texts::ExplainCoveringComplete.toString().arg(step.lineCount) << crossedLines(steps, step);
@@ -201,12 +256,11 @@ QStringList stepLines(const Steps &steps, const Step &step, const CalculatedProb
         lines << text(Texts::ExplainIndependentZeros);
         break;
     case StepKind::Optimum:
-        lines << text(Texts::ExplainOptimum) << assignmentLine(steps, step) << objectiveLine(steps) << boundLine(steps);
-        if (steps.columnOfRow != problem.columnOfRow)
-            lines << text(Texts::AnotherAssignment);
+        lines << text(Texts::ExplainOptimum) << assignmentLine(steps, step) << objectiveLine(steps) << boundLine(steps)
+              << potentialLines(steps);
         break;
     case StepKind::Infeasible:
-        lines << text(Texts::NoAdmissibleAssignment) << text(Texts::ExplainInfeasible) << assignmentLine(steps, step);
+        lines << text(Texts::ExplainInfeasible) << assignmentLine(steps, step) << text(Texts::NoAdmissibleAssignment);
         break;
     }
     return lines;
@@ -252,12 +306,12 @@ StepTable::Cell minimumCell(std::int64_t value)
 
 } // namespace
 
-StepTable MakeStepTable(const Steps &steps, int index, const CalculatedProblem &problem)
+StepTable MakeStepTable(const Steps &steps, int index)
 {
     const Step &step = steps.steps[size_t(index)];
     StepTable table;
     table.heading = Texts::StepHeading.toString().arg(index + 1).arg(steps.steps.size()).arg(title(step.kind));
-    table.lines = stepLines(steps, step, problem);
+    table.lines = stepLines(steps, index);
 
     const int rows = step.matrix.rows;
     const int cols = step.matrix.cols;
@@ -275,12 +329,18 @@ StepTable MakeStepTable(const Steps &steps, int index, const CalculatedProblem &
         table.rowHeaderNames << (r < steps.rows ? QString::number(r + 1) : Texts::FictitiousRow.toString().arg(r + 1));
     }
     if (minimumColumn) {
-        table.columnHeaders << text(Texts::RowMinimum);
-        table.columnHeaderNames << text(Texts::RowMinimum);
+        table.columnHeaders << text(Texts::Minimum);
+        table.columnHeaderNames << text(Texts::Minimum);
     }
     if (minimumRow) {
-        table.rowHeaders << text(Texts::RowMinimum);
-        table.rowHeaderNames << text(Texts::RowMinimum);
+        table.rowHeaders << text(Texts::Minimum);
+        table.rowHeaderNames << text(Texts::Minimum);
+    }
+    table.rowsCrossed.assign(size_t(table.rows), false);
+    table.columnsCrossed.assign(size_t(table.cols), false);
+    if (hasLines(step.kind)) {
+        std::copy(step.coveredRows.begin(), step.coveredRows.end(), table.rowsCrossed.begin());
+        std::copy(step.coveredColumns.begin(), step.coveredColumns.end(), table.columnsCrossed.begin());
     }
     table.cells.reserve(size_t(table.rows) * size_t(table.cols));
     for (int r = 0; r < table.rows; ++r) {
@@ -294,49 +354,4 @@ StepTable MakeStepTable(const Steps &steps, int index, const CalculatedProblem &
         }
     }
     return table;
-}
-
-QString StepsAsText(const Steps &steps, const CalculatedProblem &problem)
-{
-    const QString end = CellBlockLineEnd.toString();
-    QString out;
-    for (int i = 0; i < int(steps.steps.size()); ++i) {
-        const StepTable table = MakeStepTable(steps, i, problem);
-        if (i > 0)
-            out += end;
-        out += table.heading + end;
-        for (const QString &line : table.lines)
-            out += line + end;
-        out += QLatin1Char('\t') + table.columnHeaders.join(QLatin1Char('\t')) + end;
-        for (int r = 0; r < table.rows; ++r) {
-            out += table.rowHeaders[r];
-            for (int c = 0; c < table.cols; ++c)
-                out += QLatin1Char('\t') + table.at(r, c).text;
-            out += end;
-        }
-    }
-    return out;
-}
-
-QString StepsAsHtml(const Steps &steps, const CalculatedProblem &problem)
-{
-    QString out = QStringLiteral("<html><body>");
-    for (int i = 0; i < int(steps.steps.size()); ++i) {
-        const StepTable table = MakeStepTable(steps, i, problem);
-        out += QStringLiteral("<h3>%1</h3>").arg(table.heading.toHtmlEscaped());
-        for (const QString &line : table.lines)
-            out += QStringLiteral("<p>%1</p>").arg(line.toHtmlEscaped());
-        out += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th></th>");
-        for (const QString &header : table.columnHeaders)
-            out += QStringLiteral("<th>%1</th>").arg(header.toHtmlEscaped());
-        out += QStringLiteral("</tr>");
-        for (int r = 0; r < table.rows; ++r) {
-            out += QStringLiteral("<tr><th>%1</th>").arg(table.rowHeaders[r].toHtmlEscaped());
-            for (int c = 0; c < table.cols; ++c)
-                out += QStringLiteral("<td align=\"right\">%1</td>").arg(table.at(r, c).text.toHtmlEscaped());
-            out += QStringLiteral("</tr>");
-        }
-        out += QStringLiteral("</table>");
-    }
-    return out + QStringLiteral("</body></html>");
 }

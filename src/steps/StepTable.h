@@ -7,8 +7,6 @@
 
 #include <vector>
 
-struct CalculatedProblem;
-
 // One step of the method in words: its heading, its lines of explanation, and its matrix as a table of texts
 // with what each cell is marked with, as the view draws it, a screen reader reads it and the copy writes it.
 struct StepTable
@@ -25,13 +23,16 @@ struct StepTable
     };
 
     QString heading;
-    // The first line says what the step did; the others what it found.
+    // The first line says what the step did; the others why, and what it found.
     QStringList lines;
     QStringList columnHeaders;
     QStringList rowHeaders;
     // The names of the headers as read out: a fictitious row or column says so in words.
     QStringList columnHeaderNames;
     QStringList rowHeaderNames;
+    // Each row and column of the table whose line is crossed.
+    std::vector<bool> rowsCrossed;
+    std::vector<bool> columnsCrossed;
     int rows = 0;
     int cols = 0;
     std::vector<Cell> cells; // row by row
@@ -39,13 +40,5 @@ struct StepTable
     const Cell &at(int row, int col) const { return cells[size_t(row) * size_t(cols) + size_t(col)]; }
 };
 
-// The table of steps.steps[index]; the problem is the workspace's, whose assignment the end compares with.
-StepTable MakeStepTable(const assignment::hungarian::Steps &steps, int index, const CalculatedProblem &problem);
-
-// Every step as text: its heading, its lines and its matrix with the headers, tabs between the cells and the
-// system's line end after each line, as spreadsheets and word processors take a table.
-QString StepsAsText(const assignment::hungarian::Steps &steps, const CalculatedProblem &problem);
-
-// The same as a page of HTML: a heading and paragraphs for each step, its matrix a table with header cells, as
-// word processors paste a table.
-QString StepsAsHtml(const assignment::hungarian::Steps &steps, const CalculatedProblem &problem);
+// The table of steps.steps[index].
+StepTable MakeStepTable(const assignment::hungarian::Steps &steps, int index);

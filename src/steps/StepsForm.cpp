@@ -1,182 +1,36 @@
 #include "steps/StepsForm.h"
 
-#include "matrixgrid/Texts.h"
 #include "platform/application/TApplication.h"
 #include "platform/look/Graphics.h"
+#include "steps/StepMatrixView.h"
 #include "steps/StepTable.h"
+#include "steps/StepsCopy.h"
+#include "steps/Texts.h"
 
-#include <QAbstractTableModel>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QHideEvent>
 #include <QLabel>
 #include <QMimeData>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include <functional>
 
 TStepsForm *FormSteps = nullptr;
 
 namespace {
 
 constexpr int textHeight = 15;
-constexpr int minimumCellWidth = 48;
-constexpr int minimumCellHeight = 30;
 // The least the window's page shrinks to before the window scrolls it as a whole.
 constexpr QSize smallestPage(480, 320);
-
-// One step's matrix as the table view reads it: the texts, the names a screen reader reads, the headers.
-class StepMatrixModel final : public QAbstractTableModel
-{
-public:
-    StepMatrixModel(StepTable table, QObject *parent)
-        : QAbstractTableModel(parent)
-        , m_table(std::move(table))
-    {
-    }
-
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override
-    {
-        return parent.isValid() ? 0 : m_table.rows;
-    }
-
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override
-    {
-        return parent.isValid() ? 0 : m_table.cols;
-    }
-
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (!index.isValid())
-            return QVariant();
-        const StepTable::Cell &cell = m_table.at(index.row(), index.column());
-        switch (role) {
-        case Qt::DisplayRole:
-            return cell.text;
-        case Qt::AccessibleTextRole:
-            return cell.name;
-        case Qt::TextAlignmentRole:
-            return int(Qt::AlignCenter);
-        default:
-            return QVariant();
-        }
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        const bool across = orientation == Qt::Horizontal;
-        if (role == Qt::DisplayRole)
-            return across ? m_table.columnHeaders.value(section) : m_table.rowHeaders.value(section);
-        if (role == Qt::AccessibleTextRole)
-            return across ? m_table.columnHeaderNames.value(section) : m_table.rowHeaderNames.value(section);
-        return QVariant();
-    }
-
-    const StepTable::Cell &cell(const QModelIndex &index) const { return m_table.at(index.row(), index.column()); }
-
-private:
-    StepTable m_table;
-};
-
-// The cell as Qt draws it, and over it in the text's colour what the method marked: a line through each
-// crossed row and column, a frame round a chosen element, a frame of dashes round θ, a stroke through an
-// entered prohibited pair.
-class StepMatrixDelegate final : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::paint(painter, option, index);
-        const auto *model = static_cast<const StepMatrixModel *>(index.model());
-        const StepTable::Cell &cell = model->cell(index);
-        const bool selected = option.state & QStyle::State_Selected;
-        const QColor ink = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
-        const QRectF r = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5);
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing, true);
-        if (cell.prohibited) {
-            painter->setPen(QPen(ink, 1));
-            painter->drawLine(r.bottomLeft() + QPointF(4, -4), r.topRight() + QPointF(-4, 4));
-        }
-        if (cell.chosen) {
-            painter->setPen(QPen(ink, 1.5));
-            painter->drawRect(r.adjusted(3, 3, -3, -3));
-        }
-        if (cell.theta) {
-            painter->setPen(QPen(ink, 1.5, Qt::DashLine));
-            painter->drawRect(r.adjusted(3, 3, -3, -3));
-        }
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        const QRect whole = option.rect;
-        if (cell.rowCrossed) {
-            painter->setPen(QPen(ink, 2));
-            const int y = whole.center().y();
-            painter->drawLine(QPoint(whole.left(), y), QPoint(whole.right() + 1, y));
-        }
-        if (cell.columnCrossed) {
-            painter->setPen(QPen(ink, 2));
-            const int x = whole.center().x();
-            painter->drawLine(QPoint(x, whole.top()), QPoint(x, whole.bottom() + 1));
-        }
-        painter->restore();
-    }
-};
-
-QTableView *createMatrix(QWidget *parent, StepTable table, QAction *copy)
-{
-    auto *view = new QTableView(parent);
-    view->setObjectName(QStringLiteral("matrix"));
-    view->setFont(Tahoma(textHeight));
-    view->setAccessibleName(Texts::StepTableName.toString().arg(table.heading));
-    view->setAccessibleDescription(table.lines.join(QLatin1Char(' ')));
-    // Every column as wide as the widest text, measured once rather than asked of each cell.
-    const QFontMetrics metrics(view->font());
-    int widest = 0;
-    for (const StepTable::Cell &cell : table.cells)
-        widest = std::max(widest, metrics.horizontalAdvance(cell.text));
-    for (const QString &header : table.columnHeaders)
-        widest = std::max(widest, metrics.horizontalAdvance(header));
-    view->setModel(new StepMatrixModel(std::move(table), view));
-    view->setItemDelegate(new StepMatrixDelegate(view));
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setTabKeyNavigation(false);
-    view->setWordWrap(false);
-    view->setCornerButtonEnabled(false);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setContextMenuPolicy(Qt::ActionsContextMenu);
-    view->addAction(copy);
-    view->horizontalHeader()->setMinimumSectionSize(minimumCellWidth);
-    view->verticalHeader()->setMinimumSectionSize(minimumCellHeight);
-    view->horizontalHeader()->setSectionsClickable(false);
-    view->verticalHeader()->setSectionsClickable(false);
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->horizontalHeader()->setDefaultSectionSize(std::max(minimumCellWidth, widest + metrics.height()));
-    view->verticalHeader()->setDefaultSectionSize(std::max(minimumCellHeight, metrics.height() + metrics.height() / 2));
-    // The keyboard starts at the first cell, which is not marked as chosen until the keyboard moves.
-    view->selectionModel()->setCurrentIndex(view->model()->index(0, 0), QItemSelectionModel::NoUpdate);
-    // The table shows all of itself: the page around it scrolls.
-    const int frame = 2 * view->frameWidth();
-    view->setFixedSize(view->verticalHeader()->sizeHint().width() + view->horizontalHeader()->length() + frame,
-                       view->horizontalHeader()->sizeHint().height() + view->verticalHeader()->length() + frame);
-    return view;
-}
 
 QLabel *createText(QWidget *parent, const char *name, const QString &text, const QFont &font)
 {
@@ -226,6 +80,9 @@ TStepsForm::TStepsForm()
     m_page->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_page->addAction(m_copy);
     m_pageLayout = new QVBoxLayout(m_page);
+    m_gone = createText(m_page, "gone", Texts::StepsGone.toString(), Tahoma(textHeight));
+    m_gone->hide();
+    m_pageLayout->addWidget(m_gone);
     m_pageLayout->addStretch(1);
     m_area->setWidget(m_page);
     layout->addWidget(m_area, 1);
@@ -268,34 +125,71 @@ TStepsForm::~TStepsForm()
         FormSteps = nullptr;
 }
 
-void TStepsForm::Open(const CalculatedProblem &problem)
+void TStepsForm::Open(const CalculatedProblem &problem, const QString &problemName, const QObject *source)
 {
     if (QWidget *active = QApplication::activeWindow(); active && active != this)
         m_opener = active;
-    m_problem = problem;
-    m_steps = assignment::hungarian::buildSteps(problem.rows, problem.cols, problem.costs.data(),
-                                                problem.prohibited.empty() ? nullptr : problem.prohibited.data());
+    m_source = source;
+    setWindowTitle(Texts::StepsCaptionOf.toString().arg(Texts::StepsCaption.toString(), problemName));
+    build(problem);
+    Show();
+    if (!m_panels.empty())
+        m_panels.front().matrix->setFocus(Qt::OtherFocusReason);
+}
+
+void TStepsForm::Renew(const CalculatedProblem &problem, const QObject *source)
+{
+    if (source != m_source || !isVisible())
+        return;
+    const bool focusInSteps = m_page->isAncestorOf(focusWidget());
+    build(problem);
+    if (focusInSteps && !m_panels.empty())
+        m_panels.front().matrix->setFocus(Qt::OtherFocusReason);
+}
+
+void TStepsForm::Forget(const QObject *source)
+{
+    if (source != m_source || m_panels.empty())
+        return;
+    const bool focusInSteps = m_page->isAncestorOf(focusWidget());
     clearSteps();
+    m_steps = assignment::hungarian::Steps();
+    m_current = 0;
+    m_gone->show();
+    showCurrent();
+    if (focusInSteps)
+        btnClose->setFocus(Qt::OtherFocusReason);
+}
+
+const QObject *TStepsForm::Source() const
+{
+    return m_source;
+}
+
+void TStepsForm::build(const CalculatedProblem &problem)
+{
+    m_steps = assignment::hungarian::buildSteps(problem.rows, problem.cols, problem.costs.data(),
+                                                problem.prohibited.empty() ? nullptr : problem.prohibited.data(),
+                                                problem.columnOfRow.empty() ? nullptr : problem.columnOfRow.data());
+    clearSteps();
+    m_gone->hide();
     const QFont headingFont = Tahoma(textHeight + 2, fsBold);
     const QFont textFont = Tahoma(textHeight);
     for (int i = 0; i < int(m_steps.steps.size()); ++i) {
-        StepTable table = MakeStepTable(m_steps, i, m_problem);
+        StepTable table = MakeStepTable(m_steps, i);
         auto *widget = new QWidget(m_page);
         auto *panel = new QVBoxLayout(widget);
         panel->setContentsMargins(0, 0, 0, 12);
         panel->addWidget(createText(widget, "heading", table.heading, headingFont));
         QLabel *lines = createText(widget, "lines", table.lines.join(QLatin1Char('\n')), textFont);
         panel->addWidget(lines);
-        QTableView *matrix = createMatrix(widget, std::move(table), m_copy);
+        auto *matrix = new StepMatrixView(std::move(table), m_copy, widget);
         panel->addWidget(matrix, 0, Qt::AlignLeft);
         m_pageLayout->insertWidget(m_pageLayout->count() - 1, widget);
         m_panels.push_back({widget, lines, matrix});
     }
     m_current = 0;
     showCurrent();
-    Show();
-    if (!m_panels.empty())
-        m_panels.front().matrix->setFocus(Qt::OtherFocusReason);
 }
 
 int TStepsForm::StepCount() const
@@ -308,7 +202,7 @@ int TStepsForm::CurrentStep() const
     return m_current;
 }
 
-const assignment::hungarian::Steps &TStepsForm::Steps() const
+const assignment::hungarian::Steps &TStepsForm::ShownSteps() const
 {
     return m_steps;
 }
@@ -321,6 +215,11 @@ QTableView *TStepsForm::StepMatrix(int index) const
 QLabel *TStepsForm::StepLines(int index) const
 {
     return m_panels.at(size_t(index)).lines;
+}
+
+QLabel *TStepsForm::GoneLine() const
+{
+    return m_gone;
 }
 
 void TStepsForm::hideEvent(QHideEvent *event)
@@ -350,9 +249,12 @@ void TStepsForm::SetAllSteps(bool all)
 
 void TStepsForm::CopySteps()
 {
+    // Steps that are gone are copied no more than shown.
+    if (m_panels.empty())
+        return;
     auto *copied = new QMimeData;
-    copied->setText(StepsAsText(m_steps, m_problem));
-    copied->setHtml(StepsAsHtml(m_steps, m_problem));
+    copied->setText(StepsAsText(m_steps));
+    copied->setHtml(StepsAsHtml(m_steps));
     QGuiApplication::clipboard()->setMimeData(copied);
 }
 
@@ -375,6 +277,9 @@ void TStepsForm::showCurrent()
         m_panels[i].widget->setVisible(all || int(i) == m_current);
     btnBack->setEnabled(m_current > 0);
     btnNext->setEnabled(m_current + 1 < StepCount());
+    chkAll->setEnabled(!m_panels.empty());
+    btnCopy->setEnabled(!m_panels.empty());
+    m_copy->setEnabled(!m_panels.empty());
     if (!m_panels.empty()) {
         if (all) {
             m_page->adjustSize();
@@ -392,9 +297,9 @@ void TStepsForm::clearSteps()
     m_panels.clear();
 }
 
-void ShowSteps(const CalculatedProblem &problem)
+void ShowSteps(const CalculatedProblem &problem, const QString &problemName, const QObject *source)
 {
     if (!FormSteps)
         Application->CreateForm(FormSteps);
-    FormSteps->Open(problem);
+    FormSteps->Open(problem, problemName, source);
 }

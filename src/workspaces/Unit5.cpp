@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "matrixgrid/MatrixGrid.h"
 #include "platform/look/Graphics.h"
+#include "steps/Texts.h"
 #include "workspaces/WorkspaceControls.h"
 #include "workspaces/WorkspaceSteps.h"
 
@@ -56,7 +57,7 @@ TForm5::TForm5()
     lbl4->SetFocusControl(strngrd2);
     lbl5->SetFocusControl(edt1);
 
-    steps = new WorkspaceSteps(this, optimum, {strngrd1, strngrd2});
+    steps = new WorkspaceSteps(this, optimum, Texts::ProblemClassical, {strngrd1, strngrd2});
 }
 
 void TForm5::btn3Click(TObject *)

@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "matrixgrid/MatrixGrid.h"
 #include "platform/look/Graphics.h"
+#include "steps/Texts.h"
 #include "workspaces/WorkspaceControls.h"
 #include "workspaces/WorkspaceSteps.h"
 
@@ -46,7 +47,7 @@ TForm6::TForm6()
     lbl5->SetFocusControl(strngrd2);
     lbl6->SetFocusControl(edt1);
 
-    steps = new WorkspaceSteps(this, optimum, {strngrd1, strngrd2});
+    steps = new WorkspaceSteps(this, optimum, Texts::ProblemOpen, {strngrd1, strngrd2});
 }
 
 void TForm6::btn3Click(TObject *)

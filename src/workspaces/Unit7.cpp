@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "matrixgrid/MatrixGrid.h"
 #include "platform/look/Graphics.h"
+#include "steps/Texts.h"
 #include "workspaces/WorkspaceControls.h"
 #include "workspaces/WorkspaceSteps.h"
 
@@ -53,7 +54,7 @@ TForm7::TForm7()
     lbl6->SetFocusControl(strngrd3);
     lbl7->SetFocusControl(edt1);
 
-    steps = new WorkspaceSteps(this, optimum, {strngrd1, strngrd3});
+    steps = new WorkspaceSteps(this, optimum, Texts::ProblemProhibitions, {strngrd1, strngrd3});
 }
 
 void TForm7::btn3Click(TObject *)

@@ -2,13 +2,14 @@
 
 #include "hungarian/Steps.h"
 #include "matrixgrid/Calculation.h"
-#include "matrixgrid/Texts.h"
 #include "platform/application/TApplication.h"
 #include "platform/application/TForm.h"
 #include "platform/grid/TStringGrid.h"
 #include "steps/StepsForm.h"
+#include "steps/Texts.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QShortcut>
 
@@ -27,11 +28,18 @@ bool tooLarge(const CalculatedProblem *problem)
     return problem && std::max(problem->rows, problem->cols) > assignment::hungarian::maxSide;
 }
 
+bool showsStepsOf(const QObject *source)
+{
+    return FormSteps && FormSteps->Source() == source;
+}
+
 } // namespace
 
-WorkspaceSteps::WorkspaceSteps(TForm *form, const OptimumHighlight &optimum, std::initializer_list<TStringGrid *> grids)
+WorkspaceSteps::WorkspaceSteps(TForm *form, OptimumHighlight &optimum, QStringView problemName,
+                               std::initializer_list<TStringGrid *> grids)
     : QObject(form)
     , m_optimum(optimum)
+    , m_problemName(problemName.toString())
     , m_menu(new QMenu(form))
     , m_item(new QAction(Texts::StepsItem.toString(), m_menu))
 {
@@ -47,6 +55,8 @@ WorkspaceSteps::WorkspaceSteps(TForm *form, const OptimumHighlight &optimum, std
     connect(key, &QShortcut::activated, this, [this] { Application->Dispatch([this] { Open(); }); });
     for (TStringGrid *grid : grids)
         grid->SetPopupMenu(m_menu);
+    optimum.SetOnChange([this] { problemChanged(); });
+    form->installEventFilter(this);
     Update();
 }
 
@@ -64,13 +74,37 @@ void WorkspaceSteps::Update()
 {
     const CalculatedProblem *problem = m_optimum.Problem();
     m_item->setEnabled(offered(problem));
-    m_item->setText(tooLarge(problem) ? Texts::StepsTooLarge.toString().arg(assignment::hungarian::maxSide)
-                                      : Texts::StepsItem.toString());
+    if (!problem)
+        m_item->setText(Texts::StepsNotYet.toString());
+    else if (tooLarge(problem))
+        m_item->setText(Texts::StepsTooLarge.toString().arg(assignment::hungarian::maxSide));
+    else
+        m_item->setText(Texts::StepsItem.toString());
 }
 
 void WorkspaceSteps::Open()
 {
     const CalculatedProblem *problem = m_optimum.Problem();
     if (offered(problem))
-        ShowSteps(*problem);
+        ShowSteps(*problem, m_problemName, this);
+}
+
+bool WorkspaceSteps::eventFilter(QObject *watched, QEvent *event)
+{
+    // Hidden by the program (its «Назад», the task choice), not by the desktop minimizing it.
+    if (event->type() == QEvent::Hide && !event->spontaneous() && showsStepsOf(this) && FormSteps->isVisible())
+        FormSteps->Close();
+    return QObject::eventFilter(watched, event);
+}
+
+void WorkspaceSteps::problemChanged()
+{
+    Update();
+    if (!showsStepsOf(this))
+        return;
+    const CalculatedProblem *problem = m_optimum.Problem();
+    if (offered(problem))
+        FormSteps->Renew(*problem, this);
+    else
+        FormSteps->Forget(this);
 }

@@ -533,8 +533,9 @@ void AccessibilityTest::stepsReadAsTheirTable()
         }
     }
     QStringList expected;
-    for (const ExpectedControl &control :
-         stepsControls(assignment::hungarian::buildSteps(4, 4, problem.costs.data()), problem))
+    for (const ExpectedControl &control : stepsControls(
+             assignment::hungarian::buildSteps(4, 4, problem.costs.data(), nullptr, problem.columnOfRow.data()),
+             QStringLiteral("Решение венгерским методом — классическая задача")))
         expected << row(control.object, control.role, control.name);
     Walk found;
     walk(accessibleOf(FormSteps), FormSteps, found);

@@ -299,11 +299,13 @@ void AtSpiTest::stepsReadThroughTheBus()
     for (const QList<QString> &row : texts(calculation()[QStringLiteral("assignment")][QStringLiteral("cells")]))
         problem.columnOfRow.push_back(int(row.indexOf(QStringLiteral("1"))));
     QCOMPARE(problem.costs.size(), size_t(9));
-    const assignment::hungarian::Steps steps = assignment::hungarian::buildSteps(3, 3, problem.costs.data());
+    const assignment::hungarian::Steps steps =
+        assignment::hungarian::buildSteps(3, 3, problem.costs.data(), nullptr, problem.columnOfRow.data());
 
     const QJsonObject read = this->read("steps").toObject();
     QStringList expected;
-    for (const ExpectedControl &control : stepsControls(steps, problem))
+    for (const ExpectedControl &control :
+         stepsControls(steps, QStringLiteral("Решение венгерским методом — классическая задача")))
         expected << node(atSpiRole(control.role), control.name);
     const QStringList found = nodes(read[QStringLiteral("tree")]);
     QVERIFY2(!found.isEmpty(), "the reader found no window of the steps");

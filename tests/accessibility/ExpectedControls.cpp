@@ -108,11 +108,11 @@ QList<ExpectedControl> expectedControls(const QString &name)
     return {};
 }
 
-QList<ExpectedControl> stepsControls(const assignment::hungarian::Steps &steps, const CalculatedProblem &problem)
+QList<ExpectedControl> stepsControls(const assignment::hungarian::Steps &steps, const QString &title)
 {
-    Controls controls{window(QStringLiteral("Решение венгерским методом"))};
+    Controls controls{window(title)};
     for (int i = 0; i < int(steps.steps.size()); ++i) {
-        const StepTable table = MakeStepTable(steps, i, problem);
+        const StepTable table = MakeStepTable(steps, i);
         controls << label("heading", table.heading) << label("lines", table.lines.join(QLatin1Char('\n')))
                  << ExpectedControl{QStringLiteral("matrix"), QAccessible::Table,
                                     table.heading + QStringLiteral(": матрица")};

@@ -9,8 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-struct CalculatedProblem;
-
 // A control as a screen reader is to find it: the object name it has in its window, its role and its name,
 // which is always a text the window shows.
 struct ExpectedControl
@@ -26,7 +24,7 @@ QStringList programWindows();
 QList<ExpectedControl> expectedControls(const QString &window);
 
 // The window of the steps showing these steps: each step's heading, its lines and its matrix, then the buttons.
-QList<ExpectedControl> stepsControls(const assignment::hungarian::Steps &steps, const CalculatedProblem &problem);
+QList<ExpectedControl> stepsControls(const assignment::hungarian::Steps &steps, const QString &title);
 
 // The role's name in Qt's Role enumeration, for messages.
 QString roleName(QAccessible::Role role);

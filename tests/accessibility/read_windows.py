@@ -183,7 +183,7 @@ def move_focus(program, form5, focus):
     return wait_for("the focus on a cell", lambda: focus.cells[-1] if focus.cells else None)
 
 
-STEPS_TITLE = "Решение венгерским методом"
+STEPS_TITLE = "Решение венгерским методом — классическая задача"
 KEY_F7 = 0xFFC4
 
 

@@ -148,7 +148,7 @@ const double kindWeights[] = {26, 9, 2, 3, 7, 10, 6, 24, 3, 2, 4, 4, 3, 3};
 // One of the program's windows: the eight, and the steps of the Hungarian method that a workspace opens.
 bool isForm(const XClient::Window &window)
 {
-    static const QRegularExpression form(QStringLiteral("^(Form[1-8]|Решение венгерским методом)$"));
+    static const QRegularExpression form(QStringLiteral("^(Form[1-8]|Решение венгерским методом — .+)$"));
     return form.match(window.title).hasMatch();
 }
 

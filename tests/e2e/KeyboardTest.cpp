@@ -233,7 +233,7 @@ void KeyboardTest::threeProblemsFromTaskChoiceToObjectiveAndBack()
     QCOMPARE(classicalObjective, QStringLiteral("5"));
     // The steps of that optimum by their key, walked to the end by Page Down, copied, and closed by Esc; the
     // workspace has the keyboard back where it left it.
-    const QString steps = QStringLiteral("Решение венгерским методом");
+    const QString steps = QStringLiteral("Решение венгерским методом — классическая задача");
     QVERIFY(keysBring(QStringLiteral("F7"), steps));
     press(QStringLiteral("Page_Down Page_Down Page_Down Page_Down Page_Down Page_Down Page_Down Page_Down"));
     m_desktop->screenshot(QStringLiteral("steps-end"));

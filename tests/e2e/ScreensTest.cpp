@@ -43,7 +43,7 @@ QPoint text(const char *window, const char *control)
 }
 
 // The window of the steps of the Hungarian method.
-const char stepsTitle[] = "Решение венгерским методом";
+const char stepsTitle[] = "Решение венгерским методом — классическая задача";
 
 // Every window, each workspace after a calculation, the steps of one, and the error message box.
 const std::vector<Step> everyStep = {

@@ -2,7 +2,7 @@
 #include "TestMain.h"
 #include "WorkspaceFixture.h"
 #include "hungarian/Steps.h"
-#include "matrixgrid/Texts.h"
+#include "matrixgrid/Calculation.h"
 #include "platform/application/TForm.h"
 #include "platform/controls/TBitBtn.h"
 #include "platform/controls/TEdit.h"
@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <algorithm>
 #include <memory>
 
 using assignment::hungarian::StepKind;
@@ -67,6 +68,38 @@ assignment::hungarian::Steps methodSteps(const Problem &problem)
     return assignment::hungarian::buildSteps(problem.rows, problem.cols, cost.data(),
                                              problem.prohibited.isEmpty() ? nullptr : prohibited.data());
 }
+
+// The pairs the workspace's assignment grid marks with 1, as (column, row) from 1.
+QList<QPoint> markedPairs(const TStringGrid *assignment)
+{
+    QList<QPoint> pairs;
+    for (int r = 1; r < assignment->RowCount(); ++r) {
+        for (int c = 1; c < assignment->ColCount(); ++c) {
+            if (assignment->Cells(c, r) == QLatin1String("1"))
+                pairs << QPoint(c, r);
+        }
+    }
+    return pairs;
+}
+
+// The pairs of entered candidates and jobs that the view's independent zeros choose, as (column, row) from 1.
+QList<QPoint> chosenPairs(const assignment::hungarian::Steps &steps)
+{
+    QList<QPoint> pairs;
+    for (const auto &step : steps.steps) {
+        if (step.kind != StepKind::IndependentZeros)
+            continue;
+        for (const auto &cell : step.chosen) {
+            if (cell.row < steps.rows && cell.col < steps.cols)
+                pairs << QPoint(cell.col + 1, cell.row + 1);
+        }
+    }
+    std::sort(pairs.begin(), pairs.end(),
+              [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
+    return pairs;
+}
+
+const QString caption = QStringLiteral("Решение венгерским методом — %1");
 
 // The grid's menu as the menu key opens it, or null when no menu opened.
 QMenu *openMenu(TStringGrid *grid, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -124,8 +157,11 @@ private slots:
     void copiesTheStepsAsText();
     void cellsNameTheirMarks_data();
     void cellsNameTheirMarks();
-    void anotherAssignmentOfTheSameCostIsSaid();
-    void infeasibleEndsInTheWorkspacesWords();
+    void chosenZerosAreTheWorkspacesPairs_data();
+    void chosenZerosAreTheWorkspacesPairs();
+    void infeasibleStepsEndInTheWorkspacesWords();
+    void stepsGoWithTheWorkspacesProblem();
+    void stepsCloseWithTheirWorkspace();
 
 private:
     std::unique_ptr<ProgramWindows> m_windows;
@@ -148,22 +184,27 @@ void StepsViewTest::opensFromEachWorkspace_data()
     QTest::addColumn<Problem>("problem");
     QTest::addColumn<int>("way");
     QTest::addColumn<int>("lastKind");
+    QTest::addColumn<QString>("problemName");
     enum Way { MenuKeyOnCosts, ShiftF10OnAssignment, KeyF7, RightClickOnAssignment };
     const Problem classical{3, 3, {"4|1|3", "2|0|5", "3|2|2"}, {}};
     const Problem open{2, 3, {"4|1|3", "2|0|5"}, {}};
     const Problem prohibitions{3, 2, {"4|1", "2|0", "3|2"}, {{2, 1}, {1, 3}}};
+    QString problemName = QStringLiteral("классическая задача");
     QTest::newRow("classical, menu key on the costs")
-        << "Form5" << classical << int(MenuKeyOnCosts) << int(StepKind::Optimum);
+        << "Form5" << classical << int(MenuKeyOnCosts) << int(StepKind::Optimum) << problemName;
     QTest::newRow("classical, Shift+F10 on the assignment")
-        << "Form5" << classical << int(ShiftF10OnAssignment) << int(StepKind::Optimum);
-    QTest::newRow("classical, F7") << "Form5" << shifted << int(KeyF7) << int(StepKind::Optimum);
-    QTest::newRow("open, menu key on the costs") << "Form6" << open << int(MenuKeyOnCosts) << int(StepKind::Optimum);
-    QTest::newRow("open, F7") << "Form6" << open << int(KeyF7) << int(StepKind::Optimum);
+        << "Form5" << classical << int(ShiftF10OnAssignment) << int(StepKind::Optimum) << problemName;
+    QTest::newRow("classical, F7") << "Form5" << shifted << int(KeyF7) << int(StepKind::Optimum) << problemName;
+    problemName = QStringLiteral("открытая задача");
+    QTest::newRow("open, menu key on the costs")
+        << "Form6" << open << int(MenuKeyOnCosts) << int(StepKind::Optimum) << problemName;
+    QTest::newRow("open, F7") << "Form6" << open << int(KeyF7) << int(StepKind::Optimum) << problemName;
     QTest::newRow("open, right click on the assignment")
-        << "Form6" << open << int(RightClickOnAssignment) << int(StepKind::Optimum);
+        << "Form6" << open << int(RightClickOnAssignment) << int(StepKind::Optimum) << problemName;
+    problemName = QStringLiteral("открытая задача с запретами");
     QTest::newRow("prohibitions, Shift+F10 on the assignment")
-        << "Form7" << prohibitions << int(ShiftF10OnAssignment) << int(StepKind::Optimum);
-    QTest::newRow("prohibitions, F7") << "Form7" << prohibitions << int(KeyF7) << int(StepKind::Optimum);
+        << "Form7" << prohibitions << int(ShiftF10OnAssignment) << int(StepKind::Optimum) << problemName;
+    QTest::newRow("prohibitions, F7") << "Form7" << prohibitions << int(KeyF7) << int(StepKind::Optimum) << problemName;
 }
 
 void StepsViewTest::opensFromEachWorkspace()
@@ -172,6 +213,7 @@ void StepsViewTest::opensFromEachWorkspace()
     QFETCH(Problem, problem);
     QFETCH(int, way);
     QFETCH(int, lastKind);
+    QFETCH(QString, problemName);
     const Workspace w = workspaceNamed(workspace);
     QVERIFY(showWorkspace(w.form));
     calculate(w, problem);
@@ -203,13 +245,13 @@ void StepsViewTest::opensFromEachWorkspace()
     }
     QVERIFY(FormSteps);
     QVERIFY(FormSteps->isVisible());
-    QCOMPARE(FormSteps->windowTitle(), QStringLiteral("Решение венгерским методом"));
+    QCOMPARE(FormSteps->windowTitle(), caption.arg(problemName));
     QCOMPARE(FormSteps, formNamed(QStringLiteral("Решение венгерским методом")));
 
     const assignment::hungarian::Steps expected = methodSteps(problem);
     QCOMPARE(FormSteps->StepCount(), int(expected.steps.size()));
-    QCOMPARE(int(FormSteps->Steps().steps.back().kind), lastKind);
-    QCOMPARE(FormSteps->Steps().objective, expected.objective);
+    QCOMPARE(int(FormSteps->ShownSteps().steps.back().kind), lastKind);
+    QCOMPARE(FormSteps->ShownSteps().objective, expected.objective);
     QCOMPARE(QString::number(expected.objective), w.objective->text());
     QCOMPARE(FormSteps->CurrentStep(), 0);
     const QString last = FormSteps->StepLines(FormSteps->StepCount() - 1)->text();
@@ -226,16 +268,17 @@ void StepsViewTest::itemOnlyWithAnOptimumWithinTheSize_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("text");
     const QString item = QStringLiteral("Решение по шагам…");
+    const QString notYet = QStringLiteral("Решение по шагам — сначала нажмите «Рассчитать»");
     const QString tooLarge = QStringLiteral("Решение по шагам — только для задач не больше 12 × 12");
-    QTest::newRow("classical before a calculation") << "Form5" << 3 << 3 << false << false << false << item;
+    QTest::newRow("classical before a calculation") << "Form5" << 3 << 3 << false << false << false << notYet;
     QTest::newRow("classical 12 x 12") << "Form5" << 12 << 12 << true << false << true << item;
     QTest::newRow("classical 13 x 13") << "Form5" << 13 << 13 << true << false << false << tooLarge;
-    QTest::newRow("classical, costs filled again") << "Form5" << 4 << 4 << true << true << false << item;
+    QTest::newRow("classical, costs filled again") << "Form5" << 4 << 4 << true << true << false << notYet;
     QTest::newRow("open 12 x 1") << "Form6" << 12 << 1 << true << false << true << item;
     QTest::newRow("open 2 x 13: 13 x 13 once balanced") << "Form6" << 2 << 13 << true << false << false << tooLarge;
-    QTest::newRow("prohibitions before a calculation") << "Form7" << 3 << 3 << false << false << false << item;
+    QTest::newRow("prohibitions before a calculation") << "Form7" << 3 << 3 << false << false << false << notYet;
     QTest::newRow("prohibitions 13 x 13") << "Form7" << 13 << 13 << true << false << false << tooLarge;
-    QTest::newRow("prohibitions, costs filled again") << "Form7" << 5 << 3 << true << true << false << item;
+    QTest::newRow("prohibitions, costs filled again") << "Form7" << 5 << 3 << true << true << false << notYet;
 }
 
 void StepsViewTest::itemOnlyWithAnOptimumWithinTheSize()
@@ -433,6 +476,14 @@ void StepsViewTest::copiesTheStepsAsText()
         matrix->actions().front()->trigger();
     }
     const QString end = CellBlockLineEnd.toString();
+    if (qEnvironmentVariableIsSet("DUMPCOPY")) {
+        QFile f(QStringLiteral("/tmp/copy.txt"));
+        f.open(QIODevice::WriteOnly);
+        f.write(QApplication::clipboard()->text().toUtf8());
+        QFile h(QStringLiteral("/tmp/copy.html"));
+        h.open(QIODevice::WriteOnly);
+        h.write(QApplication::clipboard()->mimeData()->html().toUtf8());
+    }
     QCOMPARE(QApplication::clipboard()->text().split(end), text + QStringList{QString()});
     // A word processor takes the HTML beside it: each step's matrix a table, its headers header cells.
     const QString html = QApplication::clipboard()->mimeData()->html();
@@ -497,7 +548,7 @@ void StepsViewTest::cellsNameTheirMarks()
     QTest::keyClick(w.form, Qt::Key_F7);
     QVERIFY(FormSteps && FormSteps->isVisible());
     int index = 0;
-    while (index < FormSteps->StepCount() && int(FormSteps->Steps().steps[size_t(index)].kind) != kind)
+    while (index < FormSteps->StepCount() && int(FormSteps->ShownSteps().steps[size_t(index)].kind) != kind)
         ++index;
     QVERIFY(index < FormSteps->StepCount());
     QTableView *matrix = FormSteps->StepMatrix(index);
@@ -517,44 +568,115 @@ void StepsViewTest::cellsNameTheirMarks()
     QCOMPARE(headers.front()->text(QAccessible::Name), rowHeader);
 }
 
-void StepsViewTest::anotherAssignmentOfTheSameCostIsSaid()
+void StepsViewTest::chosenZerosAreTheWorkspacesPairs_data()
 {
-    // Every assignment of equal costs is optimal: whichever the method and the workspace choose, the view says
-    // whether they are the same.
-    const Workspace w = workspaceNamed(QStringLiteral("Form5"));
-    QVERIFY(showWorkspace(w.form));
-    calculate(w, Problem{3, 3, {"5|5|5", "5|5|5", "5|5|5"}, {}});
-    QTest::keyClick(w.form, Qt::Key_F7);
-    QVERIFY(FormSteps && FormSteps->isVisible());
-    const assignment::hungarian::Steps &steps = FormSteps->Steps();
-    QList<int> shownByWorkspace;
-    for (int r = 1; r <= 3; ++r) {
-        for (int c = 1; c <= 3; ++c) {
-            if (w.assignment->Cells(c, r) == QLatin1String("1"))
-                shownByWorkspace << c - 1;
-        }
-    }
-    const QList<int> chosenByMethod(steps.columnOfRow.begin(), steps.columnOfRow.end());
-    const QString last = FormSteps->StepLines(FormSteps->StepCount() - 1)->text();
-    QCOMPARE(last.contains(QStringLiteral("другое назначение той же стоимости")), shownByWorkspace != chosenByMethod);
-    QVERIFY(last.contains(QStringLiteral("= 15.")));
+    QTest::addColumn<QString>("workspace");
+    QTest::addColumn<Problem>("problem");
+    // Problems with many optima: the method could choose another of them, and must not.
+    QTest::newRow("classical, every cost the same") << "Form5" << Problem{3, 3, {"5|5|5", "5|5|5", "5|5|5"}, {}};
+    QTest::newRow("open, all zero, more jobs") << "Form6" << Problem{2, 4, {"0|0|0|0", "0|0|0|0"}, {}};
+    QTest::newRow("open, all zero, more candidates") << "Form6" << Problem{4, 2, {"0|0", "0|0", "0|0", "0|0"}, {}};
+    QTest::newRow("open, ties") << "Form6" << Problem{3, 4, {"1|1|2|2", "1|1|2|2", "2|2|1|1"}, {}};
+    QTest::newRow("prohibitions, ties") << "Form7" << Problem{3, 3, {"4|4|4", "4|4|4", "4|4|4"}, {{1, 1}, {2, 2}}};
 }
 
-void StepsViewTest::infeasibleEndsInTheWorkspacesWords()
+void StepsViewTest::chosenZerosAreTheWorkspacesPairs()
 {
-    // No workspace shows an optimum for it; the view takes such a problem all the same.
-    CalculatedProblem problem;
-    problem.rows = 2;
-    problem.cols = 2;
-    problem.costs = {1, 2, 3, 4};
-    problem.prohibited = {1, 1, 0, 0};
-    ShowSteps(problem);
+    QFETCH(QString, workspace);
+    QFETCH(Problem, problem);
+    const Workspace w = workspaceNamed(workspace);
+    QVERIFY(showWorkspace(w.form));
+    calculate(w, problem);
+    QVERIFY(m_windows->messages().isEmpty());
+    QTest::keyClick(w.form, Qt::Key_F7);
     QVERIFY(FormSteps && FormSteps->isVisible());
-    QCOMPARE(FormSteps->Steps().steps.back().kind, StepKind::Infeasible);
+    QCOMPARE(chosenPairs(FormSteps->ShownSteps()), markedPairs(w.assignment));
     const QString last = FormSteps->StepLines(FormSteps->StepCount() - 1)->text();
-    QVERIFY2(
-        last.startsWith(QStringLiteral("Допустимого назначения не существует: запреты не позволяют назначить всех.\n")),
-        qPrintable(last));
+    QVERIFY2(last.contains(QStringLiteral("Значение целевой функции: ")), qPrintable(last));
+    QVERIFY2(last.contains(w.objective->text()), qPrintable(last));
+}
+
+void StepsViewTest::infeasibleStepsEndInTheWorkspacesWords()
+{
+    // Every candidate may only take job 1: the workspace says no admissible assignment exists.
+    const Workspace w = workspaceNamed(QStringLiteral("Form7"));
+    QVERIFY(showWorkspace(w.form));
+    calculate(w, Problem{2, 2, {"1|2", "3|4"}, {{2, 1}, {2, 2}}});
+    const QString message =
+        QStringLiteral("Допустимого назначения не существует: запреты не позволяют назначить всех.");
+    QCOMPARE(m_windows->messageTexts, QStringList{message});
+    QVERIFY2(stepsItem(w.costs)->isEnabled(), "the steps show why");
+
+    QTest::keyClick(w.form, Qt::Key_F7);
+    QVERIFY(FormSteps && FormSteps->isVisible());
+    QCOMPARE(FormSteps->ShownSteps().steps.back().kind, StepKind::Infeasible);
+    const QStringList last = FormSteps->StepLines(FormSteps->StepCount() - 1)->text().split(QLatin1Char('\n'));
+    QCOMPARE(last.back(), message);
+    // The problem changes: the steps of the one without an admissible assignment go.
+    clickCell(w.prohibitions, 2, 2);
+    QTest::keyClick(w.prohibitions, Qt::Key_Space);
+    QTRY_COMPARE(FormSteps->StepCount(), 0);
+}
+
+void StepsViewTest::stepsGoWithTheWorkspacesProblem()
+{
+    const Workspace w = workspaceNamed(QStringLiteral("Form5"));
+    QVERIFY(showWorkspace(w.form));
+    calculate(w, shifted);
+    QTest::keyClick(w.form, Qt::Key_F7);
+    QVERIFY(FormSteps && QTest::qWaitForWindowActive(FormSteps));
+    QVERIFY(FormSteps->StepCount() > 0);
+    QVERIFY(!FormSteps->GoneLine()->isVisibleTo(FormSteps));
+
+    // Another workspace's change is not this problem's.
+    const Workspace open = workspaceNamed(QStringLiteral("Form6"));
+    QVERIFY(showWorkspace(open.form));
+    click(open.fill);
+    QVERIFY(FormSteps->StepCount() > 0);
+
+    QVERIFY(showWorkspace(w.form));
+    click(w.fill);
+    QCOMPARE(FormSteps->StepCount(), 0);
+    QVERIFY(FormSteps->isVisible());
+    QVERIFY(FormSteps->GoneLine()->isVisibleTo(FormSteps));
+    QCOMPARE(FormSteps->GoneLine()->text(),
+             QStringLiteral("Задача изменилась: эти шаги относились к прежней задаче. «Рассчитать» в рабочем окне "
+                            "покажет шаги новой."));
+    QVERIFY(FormSteps->findChildren<QTableView *>().isEmpty());
+    QVERIFY(!FormSteps->btnCopy->isEnabled());
+    QVERIFY(!FormSteps->btnNext->isEnabled() && !FormSteps->btnBack->isEnabled());
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    FormSteps->CopySteps();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+
+    // The next calculation brings the new problem's steps into the open window.
+    click(w.calculate);
+    QVERIFY(m_windows->messages().isEmpty());
+    QVERIFY(FormSteps->StepCount() > 0);
+    QVERIFY(!FormSteps->GoneLine()->isVisibleTo(FormSteps));
+    QVERIFY(FormSteps->btnCopy->isEnabled());
+    const QString entered = FormSteps->StepMatrix(0)->model()->index(0, 0).data().toString();
+    QCOMPARE(entered, w.costs->Cells(1, 1));
+    const QString last = FormSteps->StepLines(FormSteps->StepCount() - 1)->text();
+    QVERIFY2(last.contains(QStringLiteral("= %1 — значение целевой функции").arg(w.objective->text())),
+             qPrintable(last));
+}
+
+void StepsViewTest::stepsCloseWithTheirWorkspace()
+{
+    const Workspace w = workspaceNamed(QStringLiteral("Form6"));
+    QVERIFY(showWorkspace(w.form));
+    calculate(w, Problem{2, 3, {"4|1|3", "2|0|5"}, {}});
+    QTest::keyClick(w.form, Qt::Key_F7);
+    QVERIFY(FormSteps && FormSteps->isVisible());
+    // The workspace closed, as its close button or Alt+F4 closes it: the steps go with it.
+    w.form->Close();
+    QVERIFY(!w.form->isVisible());
+    QVERIFY(!FormSteps->isVisible());
+    // Opened again, the workspace offers its steps again.
+    QVERIFY(showWorkspace(w.form));
+    QTest::keyClick(w.form, Qt::Key_F7);
+    QVERIFY(FormSteps->isVisible());
 }
 
 ASSIGNMENT_TEST_MAIN(StepsViewTest)
