@@ -52,9 +52,10 @@ QString title(StepKind kind)
     return QString();
 }
 
+// A shift keeps the lines of its covering: they show where θ came off and where it went on.
 bool hasLines(StepKind kind)
 {
-    return kind == StepKind::Covering || kind == StepKind::CoveringComplete;
+    return kind == StepKind::Covering || kind == StepKind::Shift || kind == StepKind::CoveringComplete;
 }
 
 bool showsChosen(StepKind kind)
@@ -138,20 +139,31 @@ QString assignmentLine(const Steps &steps, const Step &step)
     return Texts::Assignment.toString().arg(pairs.join(QStringLiteral("; ")));
 }
 
+// Terms written as a sum: a negative term after the first is taken away ("13 − 2").
+QString termsText(const std::vector<std::int64_t> &terms)
+{
+    QString text;
+    for (size_t i = 0; i < terms.size(); ++i) {
+        if (i == 0)
+            text = number(terms[i]);
+        else
+            text +=
+                (terms[i] < 0 ? QStringLiteral(" − ") + number(-terms[i]) : QStringLiteral(" + ") + number(terms[i]));
+    }
+    return text;
+}
+
 // A sum as its terms and its value; a single term is its value alone.
-QString sumOf(const QStringList &terms, std::int64_t value)
+QString sumOf(const std::vector<std::int64_t> &terms, std::int64_t value)
 {
     if (terms.size() <= 1)
         return number(value);
-    return terms.join(QStringLiteral(" + ")) + QStringLiteral(" = ") + number(value);
+    return termsText(terms) + QStringLiteral(" = ") + number(value);
 }
 
 QString objectiveLine(const Steps &steps)
 {
-    QStringList terms;
-    for (const std::int64_t term : steps.objectiveTerms)
-        terms << number(term);
-    return Texts::Objective.toString().arg(sumOf(terms, steps.objective));
+    return Texts::Objective.toString().arg(sumOf(steps.objectiveTerms, steps.objective));
 }
 
 std::int64_t sum(const std::vector<std::int64_t> &values)
@@ -170,8 +182,8 @@ const Step *stepOfKind(const Steps &steps, StepKind kind)
 
 QString boundLine(const Steps &steps)
 {
-    QString terms = number(sum(stepOfKind(steps, StepKind::RowReduction)->rowMinimum)) + QStringLiteral(" + ")
-        + number(sum(stepOfKind(steps, StepKind::ColumnReduction)->columnMinimum));
+    QString terms = termsText({sum(stepOfKind(steps, StepKind::RowReduction)->rowMinimum),
+                               sum(stepOfKind(steps, StepKind::ColumnReduction)->columnMinimum)});
     for (const Step &step : steps.steps) {
         if (step.kind == StepKind::Covering)
             terms += Texts::BoundTerm.toString().arg(number(step.theta)).arg(steps.n).arg(step.lineCount);
@@ -191,7 +203,7 @@ QStringList potentialLines(const Steps &steps)
     const std::int64_t v = sum(steps.columnPotential);
     return {Texts::RowPotentials.toString().arg(rows.join(QStringLiteral(", "))),
             Texts::ColumnPotentials.toString().arg(cols.join(QStringLiteral(", "))),
-            Texts::PotentialsProve.toString().arg(number(u), number(v), number(u + v))};
+            Texts::PotentialsProve.toString().arg(termsText({u, v}), number(u + v))};
 }
 
 int countOf(const std::vector<bool> &flags)
@@ -212,7 +224,7 @@ QStringList shiftLines(const Steps &steps, const Step &step, std::int64_t boundB
                 .arg(step.lineCount)
                 .arg(number(step.theta), number(rise))
                 .arg(steps.n - step.lineCount),
-            Texts::BoundAfterShift.toString().arg(number(boundBefore), number(rise), number(step.bound))};
+            Texts::BoundAfterShift.toString().arg(termsText({boundBefore, rise}), number(step.bound))};
 }
 
 QStringList stepLines(const Steps &steps, int index)
@@ -238,7 +250,7 @@ QStringList stepLines(const Steps &steps, int index)
         break;
     case StepKind::ColumnReduction:
         lines << text(Texts::ExplainColumnReduction) << text(Texts::WhyColumnReduction)
-              << Texts::BoundAfterColumns.toString().arg(number(boundBefore), number(sum(step.columnMinimum)),
+              << Texts::BoundAfterColumns.toString().arg(termsText({boundBefore, sum(step.columnMinimum)}),
                                                          number(step.bound));
         break;
     case StepKind::Covering:

@@ -24,14 +24,17 @@ bool anyOf(const std::vector<bool> &flags)
     return std::find(flags.begin(), flags.end(), true) != flags.end();
 }
 
-// What the signs of this step's text mean, or nothing where it has none.
-QString signsLine(const StepTable &table)
+// What the signs of this step's text mean, or nothing where it has none. The HTML draws the cells' marks as the
+// view does, and has only the headers' signs to say.
+QString signsLine(const StepTable &table, bool headersOnly)
 {
     QStringList signs;
     if (anyOf(table.rowsCrossed))
         signs << Texts::SignRowCrossed.toString();
     if (anyOf(table.columnsCrossed))
         signs << Texts::SignColumnCrossed.toString();
+    if (headersOnly)
+        return signs.isEmpty() ? QString() : Texts::SignsLead.toString().arg(signs.join(QStringLiteral("; ")));
     if (anyOf(table, &StepTable::Cell::theta))
         signs << Texts::SignTheta.toString();
     if (anyOf(table, &StepTable::Cell::chosen))
@@ -66,27 +69,28 @@ QString textWithSigns(const StepTable::Cell &cell)
 constexpr char crossedOnce[] = "#e4e4e4";
 constexpr char crossedTwice[] = "#c8c8c8";
 
-QString cellStyle(const StepTable::Cell &cell)
+// The frame a mark draws round its cell, else the table's own line.
+QString border(const StepTable::Cell &cell)
 {
-    QStringList style{QStringLiteral("text-align:center"), QStringLiteral("padding:3px 8px")};
-    const int crossings = (cell.rowCrossed ? 1 : 0) + (cell.columnCrossed ? 1 : 0);
-    if (crossings > 0)
-        style << QStringLiteral("background-color:%1").arg(QLatin1String(crossings == 2 ? crossedTwice : crossedOnce));
     if (cell.chosen)
-        style << QStringLiteral("border:2px solid #000000");
-    else if (cell.theta)
-        style << QStringLiteral("border:2px dashed #000000");
-    else
-        style << QStringLiteral("border:1px solid #808080");
-    return style.join(QLatin1Char(';'));
+        return QStringLiteral("border:2px solid #000000");
+    if (cell.theta)
+        return QStringLiteral("border:2px dashed #000000");
+    return QStringLiteral("border:1px solid #808080");
 }
 
+// Word processors take the layout from the attributes more surely than from a style.
 QString htmlCell(const StepTable::Cell &cell)
 {
     QString content = cell.text.toHtmlEscaped();
     if (cell.prohibited)
         content = QStringLiteral("<s>%1</s>").arg(content);
-    return QStringLiteral("<td style=\"%1\">%2</td>").arg(cellStyle(cell), content);
+    const int crossings = (cell.rowCrossed ? 1 : 0) + (cell.columnCrossed ? 1 : 0);
+    const QString shade = crossings == 0
+        ? QString()
+        : QStringLiteral(" bgcolor=\"%1\"").arg(QLatin1String(crossings == 2 ? crossedTwice : crossedOnce));
+    return QStringLiteral("<td align=\"center\" nowrap width=\"44\"%1 style=\"%2\">%3</td>")
+        .arg(shade, border(cell), content);
 }
 
 } // namespace
@@ -102,7 +106,7 @@ QString StepsAsText(const Steps &steps)
         out += table.heading + end;
         for (const QString &line : table.lines)
             out += line + end;
-        if (const QString signs = signsLine(table); !signs.isEmpty())
+        if (const QString signs = signsLine(table, false); !signs.isEmpty())
             out += signs + end;
         for (int c = 0; c < table.cols; ++c)
             out += QLatin1Char('\t') + columnHeaderWithSign(table, c);
@@ -125,6 +129,8 @@ QString StepsAsHtml(const Steps &steps)
         out += QStringLiteral("<h3>%1</h3>").arg(table.heading.toHtmlEscaped());
         for (const QString &line : table.lines)
             out += QStringLiteral("<p>%1</p>").arg(line.toHtmlEscaped());
+        if (const QString signs = signsLine(table, true); !signs.isEmpty())
+            out += QStringLiteral("<p>%1</p>").arg(signs.toHtmlEscaped());
         out += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
                               "style=\"border-collapse:collapse\"><tr><th></th>");
         for (int c = 0; c < table.cols; ++c)

@@ -73,8 +73,8 @@ inline constexpr QStringView WhyColumnReduction =
 inline constexpr QStringView BoundAfterRows =
     u"Нижняя оценка: %1 — все элементы не меньше нуля, поэтому ни одно назначение не стоит меньше суммы вычтенных "
     u"минимумов.";
-// %1 the row minima, %2 the column minima, %3 the bound.
-inline constexpr QStringView BoundAfterColumns = u"Нижняя оценка: %1 + %2 = %3 — все элементы по-прежнему не меньше "
+// %1 the row minima and the column minima as a sum, %2 the bound.
+inline constexpr QStringView BoundAfterColumns = u"Нижняя оценка: %1 = %2 — все элементы по-прежнему не меньше "
                                                  u"нуля, поэтому ни одно назначение не стоит меньше.";
 // %1 the lines, %2 n.
 inline constexpr QStringView ExplainCovering =
@@ -91,8 +91,8 @@ inline constexpr QStringView WhyShift =
     u"Это то же, что вычесть θ из каждой из %1 невычеркнутых строк и прибавить θ к каждому из %2 вычеркнутых "
     u"столбцов: затраты каждого назначения уменьшились на θ · (%1 − %2) = θ · (%3 − %4) = %5 · %7 = %6, а "
     u"отрицательных элементов не появилось.";
-// %1 the bound before, %2 its rise, %3 the bound.
-inline constexpr QStringView BoundAfterShift = u"Нижняя оценка: %1 + %2 = %3.";
+// %1 the bound before and its rise as a sum, %2 the bound.
+inline constexpr QStringView BoundAfterShift = u"Нижняя оценка: %1 = %2.";
 // %1 the lines.
 inline constexpr QStringView ExplainCoveringComplete =
     u"Все нули покрыты наименьшим числом линий: %1 — столько же, сколько строк: в каждой строке можно выбрать "
@@ -129,10 +129,10 @@ inline constexpr QStringView BoundTerm = u" + %1 · (%2 − %3)";
 // %1 the rows' potentials, %2 the columns'.
 inline constexpr QStringView RowPotentials = u"Потенциалы строк u (всё, что вычтено из каждой строки): %1.";
 inline constexpr QStringView ColumnPotentials = u"Потенциалы столбцов v (всё, что вычтено из каждого столбца): %1.";
-// %1 the sum of the rows' potentials, %2 of the columns', %3 their sum.
+// %1 the sums of the rows' and the columns' potentials as a sum, %2 its value.
 inline constexpr QStringView PotentialsProve =
-    u"Σu + Σv = %1 + %2 = %3 — значение целевой функции, и для каждой клетки c − u − v ≥ 0 (это последняя "
-    u"приведённая матрица): по двойственной задаче ни одно назначение не стоит меньше %3.";
+    u"Σu + Σv = %1 = %2 — значение целевой функции, и для каждой клетки c − u − v ≥ 0 (это последняя "
+    u"приведённая матрица): по двойственной задаче ни одно назначение не стоит меньше %2.";
 // %1 the row or column, %2 its potential.
 inline constexpr QStringView RowPotential = u"u%1 = %2";
 inline constexpr QStringView ColumnPotential = u"v%1 = %2";

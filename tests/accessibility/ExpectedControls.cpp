@@ -110,7 +110,12 @@ QList<ExpectedControl> expectedControls(const QString &name)
 
 QList<ExpectedControl> stepsControls(const assignment::hungarian::Steps &steps, const QString &title)
 {
-    Controls controls{window(title)};
+    // The window's object keeps its first caption; its title names the problem. The line that says the steps are
+    // gone stands hidden above them.
+    Controls controls{{QStringLiteral("Решение венгерским методом"), QAccessible::Window, title},
+                      label("gone",
+                            QStringLiteral("Задача изменилась: эти шаги относились к прежней задаче. "
+                                           "«Рассчитать» в рабочем окне покажет шаги новой."))};
     for (int i = 0; i < int(steps.steps.size()); ++i) {
         const StepTable table = MakeStepTable(steps, i);
         controls << label("heading", table.heading) << label("lines", table.lines.join(QLatin1Char('\n')))

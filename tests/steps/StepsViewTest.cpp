@@ -451,6 +451,12 @@ void StepsViewTest::copiesTheStepsAsText_data()
     QTest::newRow("classical 2 x 2, Ctrl+C") << "Form5" << Problem{2, 2, {"4|1", "2|3"}, {}} << true << square;
     QTest::newRow("classical 2 x 2, the menu's item")
         << "Form5" << Problem{2, 2, {"4|1", "2|3"}, {}} << false << square;
+    QTest::newRow("prohibitions 3 x 4, a shift")
+        << "Form7" << Problem{3, 4, {"7|3|6|9", "4|8|5|2", "6|2|9|4"}, {{2, 3}}} << true << QStringList();
+    QTest::newRow("open 2 x 4, all zero")
+        << "Form6" << Problem{2, 4, {"0|0|0|0", "0|0|0|0"}, {}} << true << QStringList();
+    QTest::newRow("prohibitions, negative costs")
+        << "Form7" << Problem{3, 3, {"-4|2|-1", "3|-5|0", "-2|1|-3"}, {{1, 1}, {3, 3}}} << true << QStringList();
 }
 
 void StepsViewTest::copiesTheStepsAsText()
