@@ -3,6 +3,7 @@
 #include "WorkspaceFixture.h"
 #include "matrixgrid/Calculation.h"
 #include "platform/application/TApplication.h"
+#include "steps/StepsForm.h"
 #include "workspaces/Unit5.h"
 #include "workspaces/Unit6.h"
 #include "workspaces/Unit7.h"
@@ -10,7 +11,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QLabel>
 #include <QPalette>
+#include <QTableView>
 
 #include <memory>
 
@@ -192,33 +195,44 @@ void OptimumHighlightTest::everyChangeRemovesTheHighlight_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("change");
+    // Whether the steps of the optimum are open while it changes: they go with it.
+    QTest::addColumn<bool>("stepsOpen");
 
-    for (const char *window : {"Form5", "Form6", "Form7"}) {
-        for (const char *change : {"fill", "clear", "candidates"})
-            QTest::addRow("%s %s", window, change) << window << change;
+    for (const bool stepsOpen : {false, true}) {
+        const char *steps = stepsOpen ? ", steps open" : "";
+        for (const char *window : {"Form5", "Form6", "Form7"}) {
+            for (const char *change : {"fill", "clear", "candidates"})
+                QTest::addRow("%s %s%s", window, change, steps) << window << change << stepsOpen;
+        }
+        QTest::addRow("Form5 edited cell%s", steps) << "Form5"
+                                                    << "edited cell" << stepsOpen;
+        QTest::addRow("Form5 pasted block%s", steps) << "Form5"
+                                                     << "pasted block" << stepsOpen;
+        QTest::addRow("Form6 jobs%s", steps) << "Form6"
+                                             << "jobs" << stepsOpen;
+        QTest::addRow("Form7 jobs%s", steps) << "Form7"
+                                             << "jobs" << stepsOpen;
+        QTest::addRow("Form7 prohibition by double click%s", steps) << "Form7"
+                                                                    << "double click" << stepsOpen;
+        QTest::addRow("Form7 prohibition by space%s", steps) << "Form7"
+                                                             << "space" << stepsOpen;
     }
-    QTest::newRow("Form5 edited cell") << "Form5"
-                                       << "edited cell";
-    QTest::newRow("Form5 pasted block") << "Form5"
-                                        << "pasted block";
-    QTest::newRow("Form6 jobs") << "Form6"
-                                << "jobs";
-    QTest::newRow("Form7 jobs") << "Form7"
-                                << "jobs";
-    QTest::newRow("Form7 prohibition by double click") << "Form7"
-                                                       << "double click";
-    QTest::newRow("Form7 prohibition by space") << "Form7"
-                                                << "space";
 }
 
 void OptimumHighlightTest::everyChangeRemovesTheHighlight()
 {
     QFETCH(QString, window);
     QFETCH(QString, change);
+    QFETCH(bool, stepsOpen);
     const Workspace w = workspaceNamed(window);
     setUp(w, costs3);
     click(w.calculate);
     QCOMPARE(colours(w.costs), optimum3);
+    if (stepsOpen) {
+        QTest::keyClick(w.form, Qt::Key_F7);
+        QVERIFY(FormSteps && FormSteps->isVisible() && FormSteps->StepCount() > 0);
+        QVERIFY(showWorkspace(w.form));
+    }
 
     if (change == QLatin1String("fill")) {
         click(w.fill);
@@ -249,6 +263,16 @@ void OptimumHighlightTest::everyChangeRemovesTheHighlight()
     const QStringList costColours = prohibited ? QStringList{"p...", "....", "....", "...."} : uncoloured;
     QCOMPARE(colours(w.costs), costColours);
     QCOMPARE(colours(w.assignment), uncoloured);
+    if (stepsOpen) {
+        // No step of the old problem is left, on the screen or for the copy; one line says why.
+        QVERIFY(FormSteps->isVisible());
+        QCOMPARE(FormSteps->StepCount(), 0);
+        QVERIFY(FormSteps->findChildren<QTableView *>().isEmpty());
+        QVERIFY(FormSteps->GoneLine()->isVisibleTo(FormSteps));
+        QApplication::clipboard()->setText(QStringLiteral("kept"));
+        FormSteps->CopySteps();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+    }
 }
 
 void OptimumHighlightTest::failedCalculationLeavesNoHighlight_data()
