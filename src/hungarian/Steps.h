@@ -43,8 +43,8 @@ enum class StepKind {
     // fictitious columns (more rows than columns) of zero cost, the last ones of the n x n matrix. Only
     // for an open problem; a prohibited pair still holds its entered cost here.
     Balanced,
-    // Each prohibited pair's cost written as M (Steps::m, larger than any sum of allowed costs), so that
-    // an assignment avoids them wherever it can. Only when some pair is prohibited.
+    // Each prohibited pair's cost written as M (Steps::m), so that an assignment that takes an M costs more
+    // than any that takes none: it avoids them wherever it can. Only when some pair is prohibited.
     ProhibitedAsM,
     // Each row's least element (rowMinimum) subtracted from the row; the matrix after it.
     RowReduction,
@@ -57,9 +57,11 @@ enum class StepKind {
     // to every element where a crossed row meets a crossed column; the matrix after it.
     Shift,
     // The zeros covered by the fewest lines, lineCount == n of them (coveredRows, coveredColumns): n
-    // independent zeros exist. The matrix is the one covered.
+    // independent zeros exist. The lines cross some rows and some columns wherever the zeros allow such a
+    // covering (n rows alone would cover any matrix). The matrix is the one covered.
     CoveringComplete,
-    // n independent zeros chosen (chosen, one in each row and column of the reduced matrix).
+    // n independent zeros chosen (chosen, one in each row and column of the reduced matrix): the pairs of
+    // the columnOfRow given to buildSteps, where one is given.
     IndependentZeros,
     // The end, an assignment avoiding every prohibited pair: the chosen pairs on the balanced costs
     // (matrix, with M where prohibited), Steps::objective the sum of the chosen entered costs
@@ -90,6 +92,10 @@ struct Step
 
     // IndependentZeros, Optimum, Infeasible: the chosen cell of each row of the n x n matrix, row by row.
     std::vector<Cell> chosen;
+
+    // The lower bound proved once this step is done: 0 before the row reduction, then the minima subtracted
+    // so far plus, from each Shift on, theta times (n - its lineCount); from CoveringComplete on, Steps::bound.
+    std::int64_t bound = 0;
 };
 
 // What the method did on one matrix, and where it ended.
@@ -111,7 +117,7 @@ struct Steps
 
     bool feasible = false; // the end is Optimum rather than Infeasible
     // For each entered row, the entered column it is assigned (-1 for none: a row paired with a
-    // fictitious column, or, where infeasible, with a prohibited one).
+    // fictitious column, or, where infeasible, with a prohibited one); the given one where one is given.
     std::vector<int> columnOfRow;
     // The entered cost of each chosen allowed pair of entered row and column, row by row, and their sum.
     std::vector<std::int64_t> objectiveTerms;
@@ -122,13 +128,24 @@ struct Steps
     std::int64_t bound = 0;
     int coverings = 0; // Covering and CoveringComplete steps, at most n * n
 
+    // What was subtracted from each row (u) and each column (v) over all steps: the row and the column
+    // minima, and for each Shift theta added to every row left uncovered and taken from every crossed
+    // column. The end's matrix less u and v is the last reduced matrix, and their sum is bound.
+    std::vector<std::int64_t> rowPotential;
+    std::vector<std::int64_t> columnPotential;
+
     // Whether the pair of row and column (of the entered or the balanced matrix) is prohibited.
     bool isProhibited(int row, int col) const;
 };
 
 // The steps for a rows x cols matrix of costs, row by row; prohibited: null, or rows * cols flags whose
-// nonzero ones prohibit their pairs. Throws std::invalid_argument for fewer than one row or column, a
-// matrix beyond stepsOffered or a null cost.
-Steps buildSteps(int rows, int cols, const std::int32_t *cost, const std::uint8_t *prohibited = nullptr);
+// nonzero ones prohibit their pairs. columnOfRow: null, or an optimal assignment found elsewhere, for each
+// entered row its entered column (-1 for none, a row left over where rows outnumber columns); the chosen
+// zeros are then its pairs, with an unassigned row taking the free fictitious columns and the fictitious rows
+// the free entered columns, in increasing order. Null where no assignment avoids the prohibited pairs.
+// Throws std::invalid_argument for fewer than one row or column, a matrix beyond stepsOffered, a null cost,
+// or a columnOfRow that is not an assignment of allowed pairs, or not an optimal one.
+Steps buildSteps(int rows, int cols, const std::int32_t *cost, const std::uint8_t *prohibited = nullptr,
+                 const int *columnOfRow = nullptr);
 
 } // namespace assignment::hungarian

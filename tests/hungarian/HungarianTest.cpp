@@ -1,6 +1,7 @@
 #include "hungarian/Steps.h"
 #include "solver/Solver.h"
 
+#include "BruteForce.h"
 #include "Seed.h"
 #include "StepsInvariants.h"
 
@@ -51,6 +52,67 @@ Problem randomProblem(const Family &f, std::mt19937 &random)
     return p;
 }
 
+// The shapes of zeros that decide a covering, on matrices small enough to try every covering of.
+enum class Zeros {
+    AllZero,            // any shape up to 5 x 5, every cost 0
+    Permutation,        // square, zeros on a random permutation only
+    PermutationAndMore, // square, a permutation's zeros and a quarter of the rest
+    Blocks,             // square, zeros where a row's and a column's random groups agree
+    SmallCosts,         // any shape, costs 0 to 2
+    SmallProhibited,    // any shape, costs 0 and 1, a quarter of the pairs prohibited
+};
+
+Problem zeroRichProblem(Zeros kind, std::mt19937 &random)
+{
+    constexpr int largest = 5;
+    std::uniform_int_distribution<int> side(1, largest);
+    std::uniform_int_distribution<int> positive(1, 3);
+    std::uniform_int_distribution<int> percent(0, 99);
+    Problem p;
+    p.rows = side(random);
+    const bool anyShape = kind == Zeros::AllZero || kind == Zeros::SmallCosts || kind == Zeros::SmallProhibited;
+    p.cols = anyShape ? side(random) : p.rows;
+    const int cells = p.rows * p.cols;
+    p.cost.assign(std::size_t(cells), 0);
+    p.prohibited.assign(std::size_t(cells), 0);
+    std::vector<int> permutation(std::size_t(p.rows));
+    std::iota(permutation.begin(), permutation.end(), 0);
+    std::shuffle(permutation.begin(), permutation.end(), random);
+    std::vector<int> rowGroup(std::size_t(p.rows));
+    std::vector<int> colGroup(std::size_t(p.cols));
+    std::uniform_int_distribution<int> group(0, 2);
+    for (int &g : rowGroup)
+        g = group(random);
+    for (int &g : colGroup)
+        g = group(random);
+    for (int r = 0; r < p.rows; ++r) {
+        for (int c = 0; c < p.cols; ++c) {
+            std::int32_t &cost = p.cost[std::size_t(r * p.cols + c)];
+            switch (kind) {
+            case Zeros::AllZero:
+                break;
+            case Zeros::Permutation:
+                cost = permutation[std::size_t(r)] == c ? 0 : positive(random);
+                break;
+            case Zeros::PermutationAndMore:
+                cost = permutation[std::size_t(r)] == c || percent(random) < 25 ? 0 : positive(random);
+                break;
+            case Zeros::Blocks:
+                cost = rowGroup[std::size_t(r)] == colGroup[std::size_t(c)] ? 0 : positive(random);
+                break;
+            case Zeros::SmallCosts:
+                cost = positive(random) - 1;
+                break;
+            case Zeros::SmallProhibited:
+                cost = percent(random) % 2;
+                p.prohibited[std::size_t(r * p.cols + c)] = percent(random) < 25 ? 1 : 0;
+                break;
+            }
+        }
+    }
+    return p;
+}
+
 QString describe(const Problem &p)
 {
     QString text = QStringLiteral("%1 x %2:").arg(p.rows).arg(p.cols);
@@ -85,6 +147,14 @@ private slots:
     void textbookSteps();
     void agreesWithTheSolver_data();
     void agreesWithTheSolver();
+    void coveringsAgainstEveryCovering_data();
+    void coveringsAgainstEveryCovering();
+    void choosesTheGivenAssignment_data();
+    void choosesTheGivenAssignment();
+    void refusesAnAssignmentThatIsNotOptimal_data();
+    void refusesAnAssignmentThatIsNotOptimal();
+    void anAssignmentWithMCostsMoreThanAnyWithout_data();
+    void anAssignmentWithMCostsMoreThanAnyWithout();
     void prohibitionsThatLeaveNoAssignment_data();
     void prohibitionsThatLeaveNoAssignment();
     void refusesWhatItIsNotOfferedFor_data();
@@ -213,11 +283,12 @@ void HungarianTest::agreesWithTheSolver_data()
 
     constexpr qint64 int32Min = std::numeric_limits<std::int32_t>::min();
     constexpr qint64 int32Max = std::numeric_limits<std::int32_t>::max();
-    // 10 000 matrices in all.
+    // 10 300 matrices in all.
     QTest::newRow("square, ties among small costs") << 2500 << 1 << 12 << true << qint64(0) << qint64(9) << 0;
     QTest::newRow("square, spread costs") << 1500 << 1 << 12 << true << qint64(0) << qint64(100000) << 0;
     QTest::newRow("square, all costs equal") << 300 << 1 << 12 << true << qint64(7) << qint64(7) << 0;
     QTest::newRow("square, all costs zero") << 100 << 1 << 12 << true << qint64(0) << qint64(0) << 0;
+    QTest::newRow("rectangular, all costs zero") << 300 << 1 << 12 << false << qint64(0) << qint64(0) << 0;
     QTest::newRow("rectangular, small costs") << 1500 << 1 << 12 << false << qint64(0) << qint64(20) << 0;
     QTest::newRow("rectangular, negative costs") << 200 << 1 << 12 << false << qint64(-50) << qint64(50) << 0;
     QTest::newRow("prohibitions among negative costs") << 200 << 1 << 12 << false << qint64(-1000) << qint64(0) << 30;
@@ -259,9 +330,196 @@ void HungarianTest::agreesWithTheSolver()
                      qPrintable(QStringLiteral("%1 against the solver's %2, ").arg(s.objective).arg(expected.objective)
                                 + what));
         infeasible += s.feasible ? 0 : 1;
+        if (!expected.feasible)
+            continue;
+
+        // Given the solver's assignment, the steps end in it.
+        const Steps given = buildSteps(p.rows, p.cols, p.cost.data(), p.prohibited.data(), expected.columnOfRow.data());
+        const QString brokenGiven = QString::fromStdString(test::brokenInvariant(p, given));
+        QVERIFY2(brokenGiven.isEmpty(), qPrintable(brokenGiven + QStringLiteral(", given the solver's, ") + what));
+        QVERIFY2(given.feasible && given.columnOfRow == expected.columnOfRow && given.objective == expected.objective,
+                 qPrintable(QStringLiteral("given the solver's assignment, ") + what));
     }
     if (prohibitedPercent >= 60)
         QVERIFY2(infeasible > 0 && infeasible < count, "the family holds both feasible and infeasible matrices");
+}
+
+void HungarianTest::coveringsAgainstEveryCovering_data()
+{
+    QTest::addColumn<Zeros>("kind");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("every cost zero") << Zeros::AllZero << 300;
+    QTest::newRow("zeros on a permutation") << Zeros::Permutation << 1000;
+    QTest::newRow("a permutation's zeros and more") << Zeros::PermutationAndMore << 2000;
+    QTest::newRow("zeros in blocks") << Zeros::Blocks << 2000;
+    QTest::newRow("costs 0 to 2, open or not") << Zeros::SmallCosts << 3000;
+    QTest::newRow("costs 0 and 1 with prohibitions") << Zeros::SmallProhibited << 2000;
+}
+
+void HungarianTest::coveringsAgainstEveryCovering()
+{
+    QFETCH(Zeros, kind);
+    QFETCH(int, count);
+
+    std::mt19937 random(m_seed ^ std::uint32_t(qHash(QByteArray(QTest::currentDataTag()))));
+    for (int i = 0; i < count; ++i) {
+        const Problem p = zeroRichProblem(kind, random);
+        const Steps s = buildSteps(p.rows, p.cols, p.cost.data(), p.prohibited.data());
+        const QString what = QStringLiteral("seed %1, matrix %2: %3").arg(m_seed).arg(i).arg(describe(p));
+        const QString broken = QString::fromStdString(test::brokenInvariant(p, s));
+        QVERIFY2(broken.isEmpty(), qPrintable(broken + QStringLiteral(", ") + what));
+        for (const Step &step : s.steps) {
+            if (step.kind != StepKind::Covering && step.kind != StepKind::CoveringComplete)
+                continue;
+            const test::EveryCovering every = test::everyCovering(step.matrix);
+            QVERIFY2(step.lineCount == every.fewest,
+                     qPrintable(QStringLiteral("%1 lines where %2 do, ").arg(step.lineCount).arg(every.fewest) + what));
+            const bool mixed = std::count(step.coveredRows.begin(), step.coveredRows.end(), true) > 0
+                && std::count(step.coveredColumns.begin(), step.coveredColumns.end(), true) > 0;
+            QVERIFY2(step.kind == StepKind::Covering || mixed || !every.someMixed,
+                     qPrintable(QStringLiteral("the last lines %1 where rows and columns would do, ").arg(linesOf(step))
+                                + what));
+        }
+    }
+}
+
+void HungarianTest::choosesTheGivenAssignment_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<std::vector<std::int32_t>>("cost");
+    QTest::addColumn<std::vector<std::uint8_t>>("prohibited");
+    QTest::addColumn<std::vector<int>>("columnOfRow");
+    QTest::addColumn<std::vector<int>>("chosenColumn"); // of each row of the balanced matrix
+
+    const std::vector<std::int32_t> zeros2x4(8, 0);
+    QTest::newRow("every cost zero, 2 x 4, the first two columns")
+        << 2 << 4 << zeros2x4 << std::vector<std::uint8_t>() << std::vector<int>{0, 1} << std::vector<int>{0, 1, 2, 3};
+    QTest::newRow("every cost zero, 2 x 4, the last two columns the other way")
+        << 2 << 4 << zeros2x4 << std::vector<std::uint8_t>() << std::vector<int>{3, 2} << std::vector<int>{3, 2, 0, 1};
+    QTest::newRow("every cost zero, 4 x 2, two rows left over")
+        << 4 << 2 << std::vector<std::int32_t>(8, 0) << std::vector<std::uint8_t>() << std::vector<int>{-1, 1, -1, 0}
+        << std::vector<int>{2, 1, 3, 0};
+    QTest::newRow("equal costs, an assignment other than the diagonal")
+        << 3 << 3 << std::vector<std::int32_t>(9, 5) << std::vector<std::uint8_t>() << std::vector<int>{2, 0, 1}
+        << std::vector<int>{2, 0, 1};
+    QTest::newRow("equal costs, the diagonal prohibited, 3 x 4")
+        << 3 << 4 << std::vector<std::int32_t>(12, 7) << std::vector<std::uint8_t>{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0}
+        << std::vector<int>{3, 2, 0} << std::vector<int>{3, 2, 0, 1};
+}
+
+void HungarianTest::choosesTheGivenAssignment()
+{
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(std::vector<std::int32_t>, cost);
+    QFETCH(std::vector<std::uint8_t>, prohibited);
+    QFETCH(std::vector<int>, columnOfRow);
+    QFETCH(std::vector<int>, chosenColumn);
+
+    const Steps s =
+        buildSteps(rows, cols, cost.data(), prohibited.empty() ? nullptr : prohibited.data(), columnOfRow.data());
+    std::vector<int> chosen;
+    for (const Cell &cell : s.steps.back().chosen)
+        chosen.push_back(cell.col);
+    QCOMPARE(chosen, chosenColumn);
+    QVERIFY(s.feasible);
+    QCOMPARE(s.columnOfRow, columnOfRow);
+    const Problem p{rows, cols, cost, prohibited.empty() ? std::vector<std::uint8_t>(cost.size(), 0) : prohibited};
+    const QString broken = QString::fromStdString(test::brokenInvariant(p, s));
+    QVERIFY2(broken.isEmpty(), qPrintable(broken));
+}
+
+void HungarianTest::refusesAnAssignmentThatIsNotOptimal_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<std::vector<std::int32_t>>("cost");
+    QTest::addColumn<std::vector<std::uint8_t>>("prohibited");
+    QTest::addColumn<std::vector<int>>("columnOfRow");
+
+    // Taha's three children and three chores, whose one optimum is 1, 0, 2 (27).
+    const std::vector<std::int32_t> taha{15, 10, 9, 9, 15, 10, 10, 12, 8};
+    const std::vector<std::uint8_t> none;
+    QTest::newRow("dearer than the optimum") << 3 << 3 << taha << none << std::vector<int>{0, 1, 2};
+    QTest::newRow("a column given twice") << 3 << 3 << taha << none << std::vector<int>{1, 1, 2};
+    QTest::newRow("a square problem's row given none") << 3 << 3 << taha << none << std::vector<int>{1, 0, -1};
+    QTest::newRow("a column past the entered ones")
+        << 2 << 4 << std::vector<std::int32_t>(8, 0) << none << std::vector<int>{0, 4};
+    QTest::newRow("a column below -1") << 2 << 4 << std::vector<std::int32_t>(8, 0) << none << std::vector<int>{0, -2};
+    QTest::newRow("a wide problem's row given none")
+        << 2 << 4 << std::vector<std::int32_t>(8, 0) << none << std::vector<int>{0, -1};
+    QTest::newRow("more rows given none than fictitious columns")
+        << 4 << 2 << std::vector<std::int32_t>(8, 0) << none << std::vector<int>{-1, -1, -1, 0};
+    QTest::newRow("a tall problem's cheap row left over")
+        << 3 << 2 << std::vector<std::int32_t>{1, 9, 9, 1, 5, 5} << none << std::vector<int>{-1, 1, 0};
+    QTest::newRow("a prohibited pair") << 2 << 2 << std::vector<std::int32_t>(4, 0)
+                                       << std::vector<std::uint8_t>{1, 0, 0, 0} << std::vector<int>{0, 1};
+}
+
+void HungarianTest::refusesAnAssignmentThatIsNotOptimal()
+{
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(std::vector<std::int32_t>, cost);
+    QFETCH(std::vector<std::uint8_t>, prohibited);
+    QFETCH(std::vector<int>, columnOfRow);
+
+    QVERIFY_THROWS_EXCEPTION(
+        std::invalid_argument,
+        buildSteps(rows, cols, cost.data(), prohibited.empty() ? nullptr : prohibited.data(), columnOfRow.data()));
+}
+
+void HungarianTest::anAssignmentWithMCostsMoreThanAnyWithout_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<std::vector<std::int32_t>>("cost");
+    QTest::addColumn<std::vector<std::uint8_t>>("prohibited");
+
+    // M is 9 here, no more than the allowed costs' sum.
+    QTest::newRow("2 x 2: 4, 1 / 2, 3, the 1 prohibited")
+        << 2 << 2 << std::vector<std::int32_t>{4, 1, 2, 3} << std::vector<std::uint8_t>{0, 1, 0, 0};
+    QTest::newRow("2 x 2, costs of both signs")
+        << 2 << 2 << std::vector<std::int32_t>{-7, 3, 5, -2} << std::vector<std::uint8_t>{0, 1, 0, 0};
+    QTest::newRow("2 x 2, the allowed costs all negative")
+        << 2 << 2 << std::vector<std::int32_t>{-5, -5, -5, 8} << std::vector<std::uint8_t>{0, 0, 0, 1};
+    QTest::newRow("3 x 3, every cost negative")
+        << 3 << 3 << std::vector<std::int32_t>{-9, -1, -5, -3, -8, -2, -4, -6, -7}
+        << std::vector<std::uint8_t>{1, 0, 0, 0, 0, 1, 0, 0, 0};
+    QTest::newRow("3 x 3, a row with two prohibited")
+        << 3 << 3 << std::vector<std::int32_t>{-20, 15, 3, 8, -4, 30, 0, -11, 6}
+        << std::vector<std::uint8_t>{0, 0, 0, 1, 0, 1, 0, 0, 0};
+    QTest::newRow("4 x 4, equal costs, the diagonal prohibited")
+        << 4 << 4 << std::vector<std::int32_t>(16, 3)
+        << std::vector<std::uint8_t>{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    QTest::newRow("4 x 4, spread costs of both signs")
+        << 4 << 4 << std::vector<std::int32_t>{100, -50, 7, 0, 25, 25, -25, 90, -100, 40, 60, 1, 5, -5, 15, -15}
+        << std::vector<std::uint8_t>{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0};
+    QTest::newRow("3 x 4, negative costs, a fictitious row")
+        << 3 << 4 << std::vector<std::int32_t>{-3, -8, 2, -1, 6, -4, -9, 0, -2, 5, -6, -7}
+        << std::vector<std::uint8_t>{0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+}
+
+void HungarianTest::anAssignmentWithMCostsMoreThanAnyWithout()
+{
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(std::vector<std::int32_t>, cost);
+    QFETCH(std::vector<std::uint8_t>, prohibited);
+
+    const Steps s = buildSteps(rows, cols, cost.data(), prohibited.data());
+    const auto withM = std::find_if(s.steps.begin(), s.steps.end(),
+                                    [](const Step &step) { return step.kind == StepKind::ProhibitedAsM; });
+    QVERIFY(withM != s.steps.end());
+    const test::EveryAssignment every = test::everyAssignment(s, withM->matrix);
+    QVERIFY(every.anyWithM && every.anyWithoutM);
+    QVERIFY2(every.cheapestWithM > every.dearestWithoutM,
+             qPrintable(QStringLiteral("M %1: the cheapest assignment with an M costs %2, the dearest without %3")
+                            .arg(s.m)
+                            .arg(every.cheapestWithM)
+                            .arg(every.dearestWithoutM)));
 }
 
 void HungarianTest::prohibitionsThatLeaveNoAssignment_data()

@@ -81,6 +81,14 @@ std::string brokenInvariant(const Problem &p, const Steps &s)
         || !std::equal(p.cost.begin(), p.cost.end(), entered.values.begin(), entered.values.end()))
         return said("the entered matrix");
 
+    // The balanced matrix with M where prohibited, as the end shows it.
+    std::vector<std::int64_t> withM(std::size_t(n * n), 0);
+    for (int r = 0; r < p.rows; ++r) {
+        for (int c = 0; c < p.cols; ++c)
+            withM[std::size_t(r * n + c)] =
+                p.prohibited[std::size_t(r * p.cols + c)] ? s.m : p.cost[std::size_t(r * p.cols + c)];
+    }
+
     std::int64_t bound = 0;
     int coverings = 0;
     bool reduced = false;
@@ -168,7 +176,6 @@ std::string brokenInvariant(const Problem &p, const Steps &s)
                 if (step.theta != least || step.theta <= 0 || crossed(step, at.row, at.col)
                     || m.at(at.row, at.col) != least)
                     return said("theta");
-                bound += step.theta * (n - step.lineCount);
             }
             covering = &step;
             break;
@@ -185,6 +192,7 @@ std::string brokenInvariant(const Problem &p, const Steps &s)
                         return said("the shift at %1, %2", {r, c});
                 }
             }
+            bound += step.theta * (n - covering->lineCount);
             break;
         case StepKind::IndependentZeros:
             if (m.values != before->values || step.chosen.size() != std::size_t(n))
@@ -199,10 +207,13 @@ std::string brokenInvariant(const Problem &p, const Steps &s)
             break;
         case StepKind::Optimum:
         case StepKind::Infeasible:
-            if (&step != &s.steps.back() || step.chosen != (&step - 1)->chosen)
+            if (&step != &s.steps.back() || step.chosen != (&step - 1)->chosen || m.values != withM)
                 return said("the end");
             break;
         }
+        if (step.bound != bound)
+            return said("the bound %1 after a step of kind %2, against %3",
+                        {step.bound, std::int64_t(step.kind), bound});
         before = &step.matrix;
     }
     if (coverings != s.coverings || s.steps.back().kind != (s.feasible ? StepKind::Optimum : StepKind::Infeasible))
@@ -230,6 +241,41 @@ std::string brokenInvariant(const Problem &p, const Steps &s)
         return said("the objective");
     if (s.feasible && s.bound != s.objective)
         return said("the bound %1 against the objective %2", {s.bound, s.objective});
+
+    // The last reduced matrix is the end's less what was subtracted from each row and column.
+    const Matrix &last = (&end - 1)->matrix;
+    if (s.rowPotential.size() != std::size_t(n) || s.columnPotential.size() != std::size_t(n))
+        return said("the potentials' count");
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            if (end.matrix.at(r, c) - s.rowPotential[std::size_t(r)] - s.columnPotential[std::size_t(c)]
+                != last.at(r, c))
+                return said("the potentials at %1, %2", {r, c});
+        }
+    }
+    const std::int64_t potentials = std::accumulate(s.rowPotential.begin(), s.rowPotential.end(), std::int64_t(0))
+        + std::accumulate(s.columnPotential.begin(), s.columnPotential.end(), std::int64_t(0));
+    if (potentials != s.bound)
+        return said("the potentials sum to %1 against the bound %2", {potentials, s.bound});
+
+    // The fictitious pairs (a fictitious row's, or a row's with a fictitious column) in increasing order
+    // of columns wherever that order lies on zeros.
+    std::vector<Cell> fictitious;
+    for (const Cell &cell : end.chosen) {
+        if (cell.row >= p.rows || cell.col >= p.cols)
+            fictitious.push_back(cell);
+    }
+    std::vector<int> ordered;
+    for (const Cell &cell : fictitious)
+        ordered.push_back(cell.col);
+    std::sort(ordered.begin(), ordered.end());
+    bool orderOnZeros = true;
+    for (std::size_t i = 0; i < fictitious.size(); ++i)
+        orderOnZeros = orderOnZeros && last.at(fictitious[i].row, ordered[i]) == 0;
+    for (std::size_t i = 0; orderOnZeros && i < fictitious.size(); ++i) {
+        if (fictitious[i].col != ordered[i])
+            return said("the fictitious pair of row %1 out of order", {fictitious[i].row});
+    }
     return std::string();
 }
 

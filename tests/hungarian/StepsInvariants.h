@@ -22,9 +22,11 @@ int largestIndependentZeros(const Matrix &m);
 
 // What the method must keep on every problem: each step follows from the one before; after the row
 // reduction no element is negative; each covering crosses every zero with as many lines as the largest set of
-// independent zeros; theta is the least uncovered element; the bound sums the reductions and each theta times
-// n less its lines, and equals the chosen costs; the objective is the chosen entered costs. An empty text
-// when all of it holds, else what broke first.
+// independent zeros; theta is the least uncovered element; each step's bound sums the reductions and each
+// shift's theta times n less its lines so far, and the last equals the chosen costs; the objective is the
+// chosen entered costs; the end's matrix less the potentials is the last reduced one, and they sum to the
+// bound; the fictitious pairs read in increasing order of columns where the zeros allow. An empty text when
+// all of it holds, else what broke first.
 std::string brokenInvariant(const Problem &p, const Steps &s);
 
 } // namespace assignment::hungarian::test
