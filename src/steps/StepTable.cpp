@@ -79,9 +79,12 @@ QString columnHeader(const Steps &steps, int col)
     return col < steps.cols ? QString::number(col + 1) : QString::number(col + 1) + text(Texts::Fictitious);
 }
 
-// A prohibited pair's value after M took its place: M less, or more, than it.
+// A prohibited pair's value after M took its place: M less, or more, than it; a zero, which the method may
+// choose, as the zero it is.
 QString mText(std::int64_t value, std::int64_t m)
 {
+    if (value == 0)
+        return QStringLiteral("0 (M)");
     if (value == m)
         return QStringLiteral("M");
     return value < m ? QStringLiteral("M−") + number(m - value) : QStringLiteral("M+") + number(value - m);
@@ -263,6 +266,10 @@ QStringList stepLines(const Steps &steps, int index)
         break;
     case StepKind::CoveringComplete:
         lines << Texts::ExplainCoveringComplete.toString().arg(step.lineCount) << crossedLines(steps, step);
+        // The lines choose rows and columns as the zeros allow; where they take a whole side, nothing else covers.
+        if (steps.n > 1
+            && (countOf(step.coveredRows) == steps.n || countOf(step.coveredColumns) == steps.n))
+            lines << Texts::OnlyWholeCovering.toString().arg(steps.n);
         break;
     case StepKind::IndependentZeros:
         lines << text(Texts::ExplainIndependentZeros);

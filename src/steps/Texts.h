@@ -88,8 +88,8 @@ inline constexpr QStringView ExplainShift =
 // %1 the rows not crossed, %2 the columns crossed, %3 n, %4 the lines, %5 theta, %6 theta · (n − lines),
 // %7 n − lines.
 inline constexpr QStringView WhyShift =
-    u"Это то же, что вычесть θ из каждой из %1 невычеркнутых строк и прибавить θ к каждому из %2 вычеркнутых "
-    u"столбцов: затраты каждого назначения уменьшились на θ · (%1 − %2) = θ · (%3 − %4) = %5 · %7 = %6, а "
+    u"Это то же, что вычесть θ из каждой невычеркнутой строки (их %1) и прибавить θ к каждому вычеркнутому столбцу "
+    u"(их %2): затраты каждого назначения уменьшились на θ · (%1 − %2) = θ · (%3 − %4) = %5 · %7 = %6, а "
     u"отрицательных элементов не появилось.";
 // %1 the bound before and its rise as a sum, %2 the bound.
 inline constexpr QStringView BoundAfterShift = u"Нижняя оценка: %1 = %2.";
@@ -97,6 +97,10 @@ inline constexpr QStringView BoundAfterShift = u"Нижняя оценка: %1 =
 inline constexpr QStringView ExplainCoveringComplete =
     u"Все нули покрыты наименьшим числом линий: %1 — столько же, сколько строк: в каждой строке можно выбрать "
     u"по независимому нулю.";
+// Where the lines are every row or every column; %1 n.
+inline constexpr QStringView OnlyWholeCovering =
+    u"Иначе, чем все строки или все столбцы, эти нули %1 линиями не покрыть: любые другие %1 строк и столбцов "
+    u"оставляют непокрытый ноль.";
 inline constexpr QStringView ExplainIndependentZeros =
     u"Выбраны независимые нули (0*, в рамке): по одному в каждой строке и в каждом столбце.";
 inline constexpr QStringView ExplainOptimum =

@@ -56,6 +56,8 @@ Problem randomProblem(const Family &family, std::mt19937 &random)
 std::optional<qint64> shownValue(QString text, qint64 m)
 {
     text.remove(QLatin1Char('*'));
+    if (text == QLatin1String("0 (M)"))
+        return 0;
     if (text.startsWith(QLatin1Char('M'))) {
         if (text == QLatin1String("M"))
             return m;
@@ -121,6 +123,26 @@ QStringList crossedNames(const StepTable &table, bool rows)
     return names.isEmpty() ? QStringList{QStringLiteral("нет")} : names;
 }
 
+// Whether some k rows and n − k columns, 0 < k < n, cover every zero the table shows: tried one by one.
+bool mixedCoveringExists(const StepTable &table, qint64 m)
+{
+    const int n = table.rows;
+    for (unsigned rows = 1; rows + 1 < (1u << n); ++rows) {
+        for (unsigned cols = 1; cols + 1 < (1u << n); ++cols) {
+            if (qPopulationCount(rows) + qPopulationCount(cols) != uint(n))
+                continue;
+            bool covered = true;
+            for (int r = 0; r < n && covered; ++r) {
+                for (int c = 0; c < n && covered; ++c)
+                    covered = shownValue(table.at(r, c).text, m) != 0 || (rows >> r & 1u) || (cols >> c & 1u);
+            }
+            if (covered)
+                return true;
+        }
+    }
+    return false;
+}
+
 // What breaks between the lines of the steps and the numbers of their tables, or nothing.
 QString untrue(const Steps &steps, const assignment::Solution &solution)
 {
@@ -165,6 +187,9 @@ QString untrue(const Steps &steps, const assignment::Solution &solution)
                     }
                 }
             }
+            if (line.startsWith(QStringLiteral("Иначе, чем все строки или все столбцы")) && table.rows <= 7
+                && mixedCoveringExists(table, steps.m))
+                return where(QStringLiteral("some rows and columns cover the zeros: %1").arg(line));
             static const QRegularExpression shift(
                 QStringLiteral("θ · \\((\\d+) − (\\d+)\\) = θ · \\((\\d+) − (\\d+)\\) = (-?\\d+) · (\\d+) = (-?\\d+)"));
             if (const QRegularExpressionMatch match = shift.match(line); match.hasMatch()) {
@@ -238,13 +263,13 @@ void StepSentencesTest::sentencesHoldForTheirNumbers_data()
     QTest::addColumn<Family>("family");
     constexpr qint64 int32Min = std::numeric_limits<std::int32_t>::min();
     constexpr qint64 int32Max = std::numeric_limits<std::int32_t>::max();
-    QTest::newRow("square, ties") << Family{400, 8, true, 0, 9, 0};
-    QTest::newRow("square, all zero") << Family{40, 12, true, 0, 0, 0};
-    QTest::newRow("open, small costs") << Family{400, 8, false, 0, 20, 0};
-    QTest::newRow("open, negative costs") << Family{200, 8, false, -50, 50, 0};
-    QTest::newRow("prohibitions, negative costs") << Family{300, 8, false, -100, 100, 25};
-    QTest::newRow("many prohibitions, often infeasible") << Family{300, 6, false, 0, 9, 60};
-    QTest::newRow("costs at the 32-bit ends") << Family{100, 12, false, int32Min, int32Max, 20};
+    QTest::newRow("square, ties") << Family{2000, 8, true, 0, 9, 0};
+    QTest::newRow("square, all zero") << Family{100, 12, true, 0, 0, 0};
+    QTest::newRow("open, small costs") << Family{2000, 8, false, 0, 20, 0};
+    QTest::newRow("open, negative costs") << Family{1000, 8, false, -50, 50, 0};
+    QTest::newRow("prohibitions, negative costs") << Family{1500, 8, false, -100, 100, 25};
+    QTest::newRow("many prohibitions, often infeasible") << Family{1500, 6, false, 0, 9, 60};
+    QTest::newRow("costs at the 32-bit ends") << Family{500, 12, false, int32Min, int32Max, 20};
 }
 
 void StepSentencesTest::sentencesHoldForTheirNumbers()
