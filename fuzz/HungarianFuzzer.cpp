@@ -1,6 +1,7 @@
 // The Hungarian method's steps on arbitrary matrices up to 12 x 12, square or not, with or without
 // prohibitions, costs narrow (many ties) or over the whole 32-bit range: every step follows from the one
-// before and keeps the method's invariants, and the end agrees with the solver's optimum and feasibility.
+// before and keeps the method's invariants, and the end agrees with the solver's optimum and feasibility;
+// given the solver's assignment, the steps keep them too and end in that assignment.
 //
 // Input: rows and columns (a byte each, taken modulo 12), a byte of choices (bit 0: costs of four bytes,
 // else one; bit 1: prohibitions follow the costs, a bit per pair; bits 2-3: narrow costs taken modulo 2, 5,
@@ -100,5 +101,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(!s.feasible || s.objective == expected.objective,
                std::to_string(s.objective) + " against the solver's " + std::to_string(expected.objective) + ", "
                    + written(p));
+    if (!expected.feasible)
+        return 0;
+
+    const assignment::hungarian::Steps given = assignment::hungarian::buildSteps(
+        p.rows, p.cols, p.cost.data(), p.prohibited.data(), expected.columnOfRow.data());
+    const std::string brokenGiven = assignment::hungarian::test::brokenInvariant(p, given);
+    FUZZ_CHECK(brokenGiven.empty(), brokenGiven + ", given the solver's assignment, " + written(p));
+    FUZZ_CHECK(given.feasible && given.columnOfRow == expected.columnOfRow && given.objective == expected.objective,
+               "given the solver's assignment, " + written(p));
     return 0;
 }

@@ -101,37 +101,35 @@ std::vector<bool> ZeroMatching::closure(const std::vector<std::int64_t> &a, std:
 // then every covering of n lines is all rows or all columns.
 std::vector<bool> ZeroMatching::mixedClosedRows(const std::vector<std::int64_t> &a) const
 {
-    // The sets are counted out, 2^n of them, which maxSide keeps small.
+    // The sets are counted out, 2^n of them, which maxSide keeps small; each is its lowest row added to a set
+    // counted before it, so that what it leads to and its zeros come from that set's.
     static_assert(maxSide <= 16, "the closed sets are counted out one by one");
     std::vector<unsigned> leadsTo(std::size_t(m_n), 0);
-    std::vector<int> rowZeros(std::size_t(m_n), 0);
-    std::vector<int> colZeros(std::size_t(m_n), 0);
+    std::vector<int> gain(std::size_t(m_n), 0); // a row's column crossed instead of the row
+    int rowsZeros = 0;
     for (int r = 0; r < m_n; ++r) {
         for (int c = 0; c < m_n; ++c) {
             if (a[std::size_t(r * m_n + c)] != 0)
                 continue;
             leadsTo[std::size_t(r)] |= 1u << m_rowOfCol[std::size_t(c)];
-            ++rowZeros[std::size_t(r)];
-            ++colZeros[std::size_t(c)];
+            --gain[std::size_t(r)];
+            ++gain[std::size_t(m_rowOfCol[std::size_t(c)])];
+            ++rowsZeros;
         }
     }
     const unsigned all = (1u << m_n) - 1;
+    std::vector<unsigned> reach(std::size_t(all) + 1, 0);
+    std::vector<int> zeros(std::size_t(all) + 1, rowsZeros);
     unsigned best = 0;
     int bestZeros = -1;
     for (unsigned set = 1; set < all; ++set) {
-        int zeros = 0;
-        bool closed = true;
-        for (int r = 0; r < m_n && closed; ++r) {
-            if (set >> r & 1u) {
-                closed = (leadsTo[std::size_t(r)] & ~set) == 0;
-                zeros += colZeros[std::size_t(m_colOfRow[std::size_t(r)])];
-            } else {
-                zeros += rowZeros[std::size_t(r)];
-            }
-        }
-        if (closed && zeros > bestZeros) {
+        const unsigned lowest = set & (~set + 1);
+        const int r = __builtin_ctz(lowest);
+        reach[set] = reach[set ^ lowest] | leadsTo[std::size_t(r)];
+        zeros[set] = zeros[set ^ lowest] + gain[std::size_t(r)];
+        if ((reach[set] & ~set) == 0 && zeros[set] > bestZeros) {
             best = set;
-            bestZeros = zeros;
+            bestZeros = zeros[set];
         }
     }
     std::vector<bool> rows(std::size_t(m_n), false);

@@ -454,6 +454,9 @@ void HungarianTest::refusesAnAssignmentThatIsNotOptimal_data()
         << 4 << 2 << std::vector<std::int32_t>(8, 0) << none << std::vector<int>{-1, -1, -1, 0};
     QTest::newRow("a tall problem's cheap row left over")
         << 3 << 2 << std::vector<std::int32_t>{1, 9, 9, 1, 5, 5} << none << std::vector<int>{-1, 1, 0};
+    // Where no assignment avoids the prohibited pairs, one that takes them lies on the zeros.
+    QTest::newRow("every pair prohibited") << 2 << 2 << std::vector<std::int32_t>{1, 2, 3, 4}
+                                           << std::vector<std::uint8_t>{1, 1, 1, 1} << std::vector<int>{0, 1};
     QTest::newRow("a prohibited pair") << 2 << 2 << std::vector<std::int32_t>(4, 0)
                                        << std::vector<std::uint8_t>{1, 0, 0, 0} << std::vector<int>{0, 1};
 }
@@ -483,6 +486,10 @@ void HungarianTest::anAssignmentWithMCostsMoreThanAnyWithout_data()
         << 2 << 2 << std::vector<std::int32_t>{4, 1, 2, 3} << std::vector<std::uint8_t>{0, 1, 0, 0};
     QTest::newRow("2 x 2, costs of both signs")
         << 2 << 2 << std::vector<std::int32_t>{-7, 3, 5, -2} << std::vector<std::uint8_t>{0, 1, 0, 0};
+    // The assignment without M at the largest cost twice, the one with M at the least: M is the least that
+    // keeps them apart.
+    QTest::newRow("2 x 2, the two assignments at the costs' ends")
+        << 2 << 2 << std::vector<std::int32_t>{5, 0, -3, 5} << std::vector<std::uint8_t>{0, 1, 0, 0};
     QTest::newRow("2 x 2, the allowed costs all negative")
         << 2 << 2 << std::vector<std::int32_t>{-5, -5, -5, 8} << std::vector<std::uint8_t>{0, 0, 0, 1};
     QTest::newRow("3 x 3, every cost negative")
