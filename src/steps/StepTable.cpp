@@ -267,8 +267,7 @@ QStringList stepLines(const Steps &steps, int index)
     case StepKind::CoveringComplete:
         lines << Texts::ExplainCoveringComplete.toString().arg(step.lineCount) << crossedLines(steps, step);
         // The lines choose rows and columns as the zeros allow; where they take a whole side, nothing else covers.
-        if (steps.n > 1
-            && (countOf(step.coveredRows) == steps.n || countOf(step.coveredColumns) == steps.n))
+        if (steps.n > 1 && (countOf(step.coveredRows) == steps.n || countOf(step.coveredColumns) == steps.n))
             lines << Texts::OnlyWholeCovering.toString().arg(steps.n);
         break;
     case StepKind::IndependentZeros:
