@@ -1,4 +1,4 @@
-#include "ProgramWindows.h"
+#include "ProgramWindowsTest.h"
 #include "TestMain.h"
 #include "platform/application/TApplication.h"
 #include "platform/application/TForm.h"
@@ -103,14 +103,11 @@ bool nearly(QRgb a, QRgb b)
 } // namespace
 
 // What the windows look like, measured on their pixels.
-class LookTest final : public QObject
+class LookTest final : public ProgramWindowsTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void boldTitleDrawsHeavierThanRegularHeadingAtDesignedWidth_data();
     void boldTitleDrawsHeavierThanRegularHeadingAtDesignedWidth();
     void regularTextIsDrawnOnceAsItsFontDrawsIt_data();
@@ -123,17 +120,11 @@ private slots:
     void markedCellFollowsASchemeSwitchedAfterItPainted();
 
 private:
-    std::unique_ptr<ProgramWindows> m_windows;
+    void cleanupWindows() override;
 };
 
-void LookTest::init()
+void LookTest::cleanupWindows()
 {
-    m_windows = std::make_unique<ProgramWindows>();
-}
-
-void LookTest::cleanup()
-{
-    m_windows.reset();
     QApplication::setPalette(QPalette());
 }
 
