@@ -2,6 +2,7 @@
 #include "matrixgrid/MatrixGrid.h"
 #include "platform/application/TApplication.h"
 #include "platform/core/SysUtils.h"
+#include "platform/desktop/NativeDesktop.h"
 #include "platform/grid/StringGridModel.h"
 #include "platform/grid/TStringGrid.h"
 
@@ -265,6 +266,48 @@ void registerScaled(const assignment::bench::ScaledScreen &scale)
         ->UseRealTime()
         ->Iterations(1);
 }
+
+// A desktop that counts how often it is asked whether its scheme is a high-contrast one, and says no.
+class CountingDesktop final : public NativeDesktop
+{
+public:
+    bool HighContrast() const override
+    {
+        ++asked;
+        return false;
+    }
+
+    mutable long long asked = 0;
+};
+
+// The filled grid scrolled to its middle with every cell in view marked as the optimum's, its viewport repainted
+// whole: each marked cell is drawn in the scheme's colours, which ask whether the scheme is a high-contrast one.
+void BM_PaintMarked(benchmark::State &state)
+{
+    auto grid = shownGrid(true);
+    QScrollBar *vertical = grid->verticalScrollBar();
+    QScrollBar *horizontal = grid->horizontalScrollBar();
+    vertical->setValue(vertical->maximum() / 2);
+    horizontal->setValue(horizontal->maximum() / 2);
+    QWidget *viewport = grid->viewport();
+    const QRect area = viewport->rect();
+    for (int row = grid->rowAt(area.top()); row >= 0 && row <= grid->rowAt(area.bottom()); ++row) {
+        for (int col = grid->columnAt(area.left()); col >= 0 && col <= grid->columnAt(area.right()); ++col)
+            grid->SetCellStyle(col, row, csChosen);
+    }
+    auto desktop = std::make_unique<CountingDesktop>();
+    const CountingDesktop *counting = desktop.get();
+    Application->SetDesktop(std::move(desktop));
+    viewport->repaint();
+    const long long before = counting->asked;
+    for (auto _ : state)
+        viewport->repaint();
+    state.counters["marked cells"] = visibleCells(*grid);
+    state.counters["desktop asked/paint"] =
+        benchmark::Counter(double(counting->asked - before), benchmark::Counter::kAvgIterations);
+    Application->SetDesktop(NativeDesktop::Create());
+}
+BENCHMARK(BM_PaintMarked)->Unit(benchmark::kMillisecond);
 
 // A square block of costs as a spreadsheet copies it; blocks of different seeds differ in every cell.
 QString costBlock(int size, int seed)

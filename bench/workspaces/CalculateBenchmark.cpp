@@ -91,7 +91,8 @@ void showAndHideOptimum(benchmark::State &state)
 }
 
 // The steps of a 12 x 12 optimum opened from the cost grid's menu: the method's steps built, the window's page of
-// them made, shown and painted. Cold is the first opening in a process of its own (--benchmark_filter=cold/).
+// them made, shown and painted. Cold is the first opening in a process of its own, which workspace_runs.py starts
+// for it alone.
 void showSteps(benchmark::State &state)
 {
     prepare(12);

@@ -1,5 +1,5 @@
 #include "ExpectedControls.h"
-#include "ProgramWindows.h"
+#include "ProgramWindowsTest.h"
 #include "TestMain.h"
 #include "WorkspaceFixture.h"
 #include "app/Unit1.h"
@@ -18,7 +18,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -141,14 +140,11 @@ QList<int> wholeLinesInColour(const TStringGrid *grid, bool rows)
 // The program's windows as a screen reader reads them through Qt's accessibility: every control with its role
 // and a name the window shows, the grids as tables, the size edits by their values, the optimum as the
 // grids' selection.
-class AccessibilityTest final : public QObject
+class AccessibilityTest final : public ProgramWindowsTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void windowsReadAsTheirTables_data();
     void windowsReadAsTheirTables();
     void itemSelectsAsAClickDoes_data();
@@ -162,21 +158,7 @@ private slots:
     void cellEditorReadsByItsGridsName();
     void errorBoxReadsItsTextAndButton();
     void stepsReadAsTheirTable();
-
-private:
-    std::unique_ptr<ProgramWindows> m_windows;
 };
-
-void AccessibilityTest::init()
-{
-    m_windows = std::make_unique<ProgramWindows>();
-}
-
-void AccessibilityTest::cleanup()
-{
-    m_windows.reset();
-    QVERIFY(!FormSteps);
-}
 
 void AccessibilityTest::windowsReadAsTheirTables_data()
 {
@@ -385,7 +367,7 @@ void AccessibilityTest::optimumIsTheSelection()
         doubleClickCell(w.prohibitions, prohibited.x(), prohibited.y());
     press(w.calculate);
     QTRY_VERIFY(!w.objective->text().isEmpty());
-    QCOMPARE(m_windows->messageTexts, QStringList());
+    QCOMPARE(windows().messageTexts, QStringList());
 
     for (TStringGrid *grid : {w.costs, w.assignment}) {
         QAccessibleTableInterface *table = accessibleOf(grid)->tableInterface();

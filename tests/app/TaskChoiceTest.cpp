@@ -1,4 +1,4 @@
-#include "ProgramWindows.h"
+#include "ProgramWindowsTest.h"
 #include "TestMain.h"
 #include "app/Unit1.h"
 #include "app/Unit8.h"
@@ -13,16 +13,14 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include <memory>
-
-class TaskChoiceTest final : public QObject
+class TaskChoiceTest final : public ProgramWindowsTest
 {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    TaskChoiceTest();
 
+private slots:
     void itemsLieInTheirBands();
     void clickInBandSelectsItemAndShowsItsPage_data();
     void clickInBandSelectsItemAndShowsItsPage();
@@ -41,25 +39,25 @@ private slots:
     void exitButtonEndsProgram();
 
 private:
+    void initWindows() override;
+
     QPoint bandPoint(int item, int x, int y) const;
 
-    std::unique_ptr<ProgramWindows> m_windows;
     QStringList m_shown;
 };
 
-void TaskChoiceTest::init()
+TaskChoiceTest::TaskChoiceTest()
+    : ProgramWindowsTest(QStringLiteral("assignment"))
 {
-    m_windows = std::make_unique<ProgramWindows>(QStringLiteral("assignment"));
+}
+
+void TaskChoiceTest::initWindows()
+{
     m_shown.clear();
     for (TForm *page : {static_cast<TForm *>(Form2), static_cast<TForm *>(Form3), static_cast<TForm *>(Form4)})
         page->OnShow = [this](TObject *sender) { m_shown << sender->objectName(); };
     showTaskChoice();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
-}
-
-void TaskChoiceTest::cleanup()
-{
-    m_windows.reset();
 }
 
 QPoint TaskChoiceTest::bandPoint(int item, int x, int y) const

@@ -1,5 +1,5 @@
 #include "ControlPlaces.h"
-#include "ProgramWindows.h"
+#include "ProgramWindowsTest.h"
 #include "TestMain.h"
 #include "app/Unit1.h"
 #include "app/Unit8.h"
@@ -84,14 +84,14 @@ private:
 
 } // namespace
 
-class WindowsTest final : public QObject
+class WindowsTest final : public ProgramWindowsTest
 {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    WindowsTest();
 
+private slots:
     void titleComesFromProgramFileName_data();
     void titleComesFromProgramFileName();
     void exceptionTextEndsWithFullStop_data();
@@ -126,19 +126,11 @@ private slots:
     void movedWindowStaysWhereTheUserLeftIt_data();
     void movedWindowStaysWhereTheUserLeftIt();
     void desktopGivenAfterInitializeIsStarted();
-
-private:
-    std::unique_ptr<ProgramWindows> m_windows;
 };
 
-void WindowsTest::init()
+WindowsTest::WindowsTest()
+    : ProgramWindowsTest(QStringLiteral("/usr/local/bin/assignment"))
 {
-    m_windows = std::make_unique<ProgramWindows>(QStringLiteral("/usr/local/bin/assignment"));
-}
-
-void WindowsTest::cleanup()
-{
-    m_windows.reset();
 }
 
 void WindowsTest::titleComesFromProgramFileName_data()
@@ -384,7 +376,7 @@ void WindowsTest::exceptionInHandlerIsShownAndProgramGoesOn()
         after = true;
     };
     Form2->Show();
-    QCOMPARE(m_windows->messages(), QStringList{QStringLiteral("assignment|'x' is not a valid integer value.")});
+    QCOMPARE(windows().messages(), QStringList{QStringLiteral("assignment|'x' is not a valid integer value.")});
     QVERIFY(!after);
     // The handler's failure does not stop the operation that fired it.
     QVERIFY(Form2->isVisible());

@@ -1,9 +1,9 @@
-#include "ProgramWindows.h"
+#include "ProgramWindowsTest.h"
 #include "TestMain.h"
 #include "platform/application/TApplication.h"
 #include "platform/application/TForm.h"
 #include "platform/controls/TLabel.h"
-
+#include "platform/grid/TStringGrid.h"
 #include "platform/look/Graphics.h"
 
 #include <QApplication>
@@ -78,36 +78,53 @@ qreal strongestAgainst(const QImage &image, const QRect &indicator, const QColor
     return strongest;
 }
 
+// A scheme's palette with the colours the marks are drawn from.
+QPalette markScheme(const QColor &window, const QColor &base, const QColor &text, const QColor &highlight,
+                    const QColor &highlightedText)
+{
+    QPalette palette(text, window, window.lighter(), window.darker(), window, text, text, base, window);
+    palette.setColor(QPalette::Highlight, highlight);
+    palette.setColor(QPalette::HighlightedText, highlightedText);
+    return palette;
+}
+
+// The colour a share of the way from one colour to the other, to the nearest of 256 levels.
+QRgb partWay(const QColor &from, const QColor &to, qreal share)
+{
+    const auto level = [share](int a, int b) { return qRound(a + (b - a) * share); };
+    return qRgb(level(from.red(), to.red()), level(from.green(), to.green()), level(from.blue(), to.blue()));
+}
+
+bool nearly(QRgb a, QRgb b)
+{
+    return qAbs(qRed(a) - qRed(b)) <= 1 && qAbs(qGreen(a) - qGreen(b)) <= 1 && qAbs(qBlue(a) - qBlue(b)) <= 1;
+}
+
 } // namespace
 
 // What the windows look like, measured on their pixels.
-class LookTest final : public QObject
+class LookTest final : public ProgramWindowsTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void boldTitleDrawsHeavierThanRegularHeadingAtDesignedWidth_data();
     void boldTitleDrawsHeavierThanRegularHeadingAtDesignedWidth();
     void regularTextIsDrawnOnceAsItsFontDrawsIt_data();
     void regularTextIsDrawnOnceAsItsFontDrawsIt();
     void checkAndRadioIndicatorsShowOnTheWindow_data();
     void checkAndRadioIndicatorsShowOnTheWindow();
+    void lineOrEdgeShowsAtItsContrast_data();
+    void lineOrEdgeShowsAtItsContrast();
+    void markedCellFollowsASchemeSwitchedAfterItPainted_data();
+    void markedCellFollowsASchemeSwitchedAfterItPainted();
 
 private:
-    std::unique_ptr<ProgramWindows> m_windows;
+    void cleanupWindows() override;
 };
 
-void LookTest::init()
+void LookTest::cleanupWindows()
 {
-    m_windows = std::make_unique<ProgramWindows>();
-}
-
-void LookTest::cleanup()
-{
-    m_windows.reset();
     QApplication::setPalette(QPalette());
 }
 
@@ -239,6 +256,111 @@ void LookTest::checkAndRadioIndicatorsShowOnTheWindow()
         button->setStyle(nullptr);
         QCOMPARE(image.copy(indicator) == classic.copy(indicator), ownShades);
     }
+}
+
+void LookTest::lineOrEdgeShowsAtItsContrast_data()
+{
+    QTest::addColumn<QColor>("shade");
+    QTest::addColumn<QColor>("ground");
+    QTest::addColumn<QColor>("toward");
+    QTest::addColumn<qreal>("contrast");
+    // Tenths of the way from the shade toward the text colour.
+    QTest::addColumn<int>("steps");
+    // An edge at 3:1, as WCAG asks of a control's boundary.
+    QTest::newRow("light scheme's shadow on white, 4.5:1")
+        << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << QColor(Qt::black) << 3.0 << 0;
+    QTest::newRow("High Contrast Black's white edge")
+        << QColor(Qt::white) << QColor(Qt::black) << QColor(Qt::white) << 3.0 << 0;
+    QTest::newRow("dark palette's dark shade on its window, 1.3:1")
+        << QColor(0x21, 0x21, 0x21) << QColor(0x32, 0x32, 0x32) << QColor(0xf0, 0xf0, 0xf0) << 3.0 << 5;
+    QTest::newRow("dark palette's shadow on its base, 1.1:1")
+        << QColor(0x19, 0x19, 0x19) << QColor(0x24, 0x24, 0x24) << QColor(0xf0, 0xf0, 0xf0) << 3.0 << 4;
+    QTest::newRow("pale grey on white, darkened")
+        << QColor(0xe0, 0xe0, 0xe0) << QColor(Qt::white) << QColor(Qt::black) << 3.0 << 4;
+    QTest::newRow("navy on a dark blue, toward white")
+        << QColor(0x30, 0x30, 0x8c) << QColor(0x20, 0x20, 0x40) << QColor(0xf0, 0xf0, 0xf0) << 3.0 << 3;
+    // Text that does not reach the contrast itself: the text colour is as near as the edge comes.
+    QTest::newRow("dim text on a dark ground")
+        << QColor(0x30, 0x30, 0x30) << QColor(0x20, 0x20, 0x20) << QColor(0x50, 0x50, 0x50) << 3.0 << 10;
+    // The grid's lines, at the light scheme's grey on white.
+    QTest::newRow("light grid line, 2.6:1")
+        << QColor(0xa0, 0xa0, 0xa0) << QColor(Qt::white) << QColor(Qt::black) << 1.9 << 0;
+    QTest::newRow("grid line of the dark base's own shade")
+        << QColor(0x24, 0x24, 0x24) << QColor(0x24, 0x24, 0x24) << QColor(0xf0, 0xf0, 0xf0) << 1.9 << 3;
+}
+
+void LookTest::lineOrEdgeShowsAtItsContrast()
+{
+    QFETCH(QColor, shade);
+    QFETCH(QColor, ground);
+    QFETCH(QColor, toward);
+    QFETCH(qreal, contrast);
+    QFETCH(int, steps);
+    const QColor shown = VisibleOn(shade, ground, toward, contrast);
+    const QRgb expected = partWay(shade, toward, steps / 10.0);
+    QVERIFY2(nearly(shown.rgb(), expected),
+             qPrintable(QStringLiteral("%1, not %2").arg(shown.name(), QColor(expected).name())));
+    const qreal reached = ContrastRatio(shown, ground);
+    if (ContrastRatio(toward, ground) >= contrast) {
+        QVERIFY2(reached >= contrast, qPrintable(QString::number(reached)));
+        // No nearer the text than it takes: a tenth less of the way would not show.
+        if (steps > 0)
+            QVERIFY(ContrastRatio(QColor(partWay(shade, toward, (steps - 1) / 10.0)), ground) < contrast);
+    } else {
+        QVERIFY(reached < contrast);
+    }
+}
+
+void LookTest::markedCellFollowsASchemeSwitchedAfterItPainted_data()
+{
+    QTest::addColumn<QPalette>("before");
+    QTest::addColumn<QPalette>("after");
+    QTest::addColumn<QColor>("fillBefore");
+    QTest::addColumn<QColor>("fillAfter");
+    const QPalette light =
+        markScheme(QColor(0xef, 0xef, 0xef), Qt::white, Qt::black, QColor(0x30, 0x8c, 0xc6), Qt::white);
+    const QPalette dark = markScheme(QColor(0x32, 0x32, 0x32), QColor(0x24, 0x24, 0x24), QColor(0xf0, 0xf0, 0xf0),
+                                     QColor(0x30, 0x8c, 0xc6), QColor(0xf0, 0xf0, 0xf0));
+    const QColor cyan(26, 235, 255);
+    const QColor purple(55, 0, 110);
+    const QPalette highContrastBlack = markScheme(Qt::black, Qt::black, Qt::white, cyan, Qt::black);
+    const QPalette highContrastWhite = markScheme(Qt::white, Qt::white, Qt::black, purple, Qt::white);
+    // The soft green on a light base and the deep one on a dark base; a contrast theme's own highlight.
+    const QColor softGreen(0xc6, 0xef, 0xce);
+    const QColor deepGreen(0x1e, 0x5a, 0x32);
+    QTest::newRow("light, then High Contrast Black") << light << highContrastBlack << softGreen << cyan;
+    QTest::newRow("High Contrast Black, then light") << highContrastBlack << light << cyan << softGreen;
+    QTest::newRow("High Contrast White, then dark") << highContrastWhite << dark << purple << deepGreen;
+    QTest::newRow("High Contrast Black, then High Contrast White")
+        << highContrastBlack << highContrastWhite << cyan << purple;
+}
+
+void LookTest::markedCellFollowsASchemeSwitchedAfterItPainted()
+{
+    QFETCH(QPalette, before);
+    QFETCH(QPalette, after);
+    QFETCH(QColor, fillBefore);
+    QFETCH(QColor, fillAfter);
+    QApplication::setPalette(before);
+    TStringGrid grid(nullptr);
+    grid.SetColCount(3);
+    grid.SetRowCount(3);
+    grid.SetCellStyle(1, 1, csChosen);
+    grid.resize(300, 120);
+    // A point of the cell's fill inside its frame, as the grid paints it.
+    const auto fillShown = [&grid] {
+        const QImage shot = grid.viewport()->grab().toImage();
+        const QRect cell = grid.visualRect(grid.model()->index(1, 1));
+        return QColor(shot.pixel(cell.right() - 3, cell.bottom() - 3));
+    };
+    QCOMPARE(fillShown(), fillBefore);
+    QCOMPARE(grid.CellColorsNow(1, 1).fill, fillBefore);
+
+    // A window that is not on screen takes the application's palette once the event loop runs.
+    QApplication::setPalette(after);
+    QApplication::processEvents();
+    QCOMPARE(fillShown(), fillAfter);
+    QCOMPARE(grid.CellColorsNow(1, 1).fill, fillAfter);
 }
 
 ASSIGNMENT_TEST_MAIN(LookTest)

@@ -1,4 +1,4 @@
-#include "ProgramWindows.h"
+#include "ProgramWindowsTest.h"
 #include "TestMain.h"
 #include "Typing.h"
 #include "app/Unit1.h"
@@ -25,8 +25,6 @@
 #include <QTextLayout>
 #include <QTimer>
 
-#include <memory>
-
 namespace {
 
 template <class Control>
@@ -50,14 +48,14 @@ QStringList pageNames()
 
 } // namespace
 
-class PagesTest final : public QObject
+class PagesTest final : public ProgramWindowsTest
 {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    PagesTest();
 
+private slots:
     void controlsStandAtTheirPlaces_data();
     void controlsStandAtTheirPlaces();
     void controlsAreCreatedInTableOrder_data();
@@ -96,19 +94,23 @@ private slots:
     void smallerPageScrollsAndMovesNoControl();
 
 private:
-    std::unique_ptr<ProgramWindows> m_windows;
+    void initWindows() override;
+    void cleanupWindows() override;
 };
 
-void PagesTest::init()
+PagesTest::PagesTest()
+    : ProgramWindowsTest(QStringLiteral("/usr/local/bin/assignment"))
 {
-    m_windows = std::make_unique<ProgramWindows>(QStringLiteral("/usr/local/bin/assignment"));
+}
+
+void PagesTest::initWindows()
+{
     showTaskChoice();
 }
 
-void PagesTest::cleanup()
+void PagesTest::cleanupWindows()
 {
-    QVERIFY2(m_windows->messages().isEmpty(), qPrintable(m_windows->messages().join(QLatin1Char('\n'))));
-    m_windows.reset();
+    QVERIFY2(windows().messages().isEmpty(), qPrintable(windows().messages().join(QLatin1Char('\n'))));
 }
 
 void PagesTest::controlsStandAtTheirPlaces_data()

@@ -1,4 +1,4 @@
-#include "ProgramWindows.h"
+#include "ProgramWindowsTest.h"
 #include "TestMain.h"
 
 #include "platform/application/TForm.h"
@@ -17,29 +17,14 @@ constexpr testsupport::Screen netbook{1024, 600};
 
 // The windows on a screen smaller than they were laid out for: each opens within it, and a window shrunk to it
 // scrolls to every control.
-class SmallScreenTest final : public QObject
+class SmallScreenTest final : public ProgramWindowsTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void everyWindowOpensWithinTheScreen_data();
     void everyWindowOpensWithinTheScreen();
-
-private:
-    std::unique_ptr<ProgramWindows> m_program;
 };
-
-void SmallScreenTest::init()
-{
-    m_program = std::make_unique<ProgramWindows>();
-}
-
-void SmallScreenTest::cleanup()
-{
-    m_program.reset();
-}
 
 void SmallScreenTest::everyWindowOpensWithinTheScreen_data()
 {

@@ -1,4 +1,4 @@
-#include "ProgramWindows.h"
+#include "ProgramWindowsTest.h"
 #include "TestMain.h"
 #include "app/Unit1.h"
 #include "app/Unit8.h"
@@ -19,16 +19,15 @@
 #include <QTimer>
 
 #include <functional>
-#include <memory>
 
-class SplashTest final : public QObject
+class SplashTest final : public ProgramWindowsTest
 {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    SplashTest();
 
+private slots:
     void splashHasItsDesign();
     void textDrawnWiderThanDesignedIsCutNotScrolled();
     void onlySplashIsOnScreenWhileItIsUp();
@@ -45,18 +44,11 @@ private slots:
 private:
     // Shows the task choice, which puts the splash up; `whileUp` runs inside the splash's modal loop.
     void showTaskChoice(const std::function<void()> &whileUp);
-
-    std::unique_ptr<ProgramWindows> m_windows;
 };
 
-void SplashTest::init()
+SplashTest::SplashTest()
+    : ProgramWindowsTest(QStringLiteral("assignment"))
 {
-    m_windows = std::make_unique<ProgramWindows>(QStringLiteral("assignment"));
-}
-
-void SplashTest::cleanup()
-{
-    m_windows.reset();
 }
 
 void SplashTest::blueTextsFallBackWhereBlueDoesNotRead_data()

@@ -4,6 +4,8 @@
 #include "platform/controls/TBitBtn.h"
 #include "platform/grid/StringGridModel.h"
 #include "platform/grid/TStringGrid.h"
+#include "platform/look/ClassicStyle.h"
+#include "platform/look/Graphics.h"
 
 #include <QAbstractItemModelTester>
 #include <QBuffer>
@@ -14,6 +16,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionViewItem>
 
 #include <limits>
 #include <memory>
@@ -153,6 +156,8 @@ private slots:
     void viewHearsOfARunOfChangesOnce();
     void changesBeyondTheCountsAreNotAnnounced();
     void gridHasClassicLook();
+    void linesShowOnTheBase_data();
+    void linesShowOnTheBase();
     void scrollBarsComeOnlyWhenCellsOutgrowTheGrid_data();
     void scrollBarsComeOnlyWhenCellsOutgrowTheGrid();
     void cellEditingFollowsTheEditingOption();
@@ -368,6 +373,52 @@ void StringGridTest::gridHasClassicLook()
     QCOMPARE(grid.selectionMode(), QAbstractItemView::ContiguousSelection);
     QCOMPARE(grid.tabKeyNavigation(), false);
     QCOMPARE(grid.currentIndex(), grid.model()->index(0, 0));
+}
+
+void StringGridTest::linesShowOnTheBase_data()
+{
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    // Every shade of the scheme, whichever the style draws the lines in.
+    QTest::addColumn<QColor>("shade");
+    QTest::addColumn<bool>("styleLines");
+    QTest::newRow("light grey on white") << QColor(Qt::white) << QColor(Qt::black) << QColor(0xa0, 0xa0, 0xa0) << true;
+    QTest::newRow("dark shades of the base's own colour")
+        << QColor(0x24, 0x24, 0x24) << QColor(0xf0, 0xf0, 0xf0) << QColor(0x24, 0x24, 0x24) << false;
+    QTest::newRow("dark shades below the base")
+        << QColor(0x24, 0x24, 0x24) << QColor(0xf0, 0xf0, 0xf0) << QColor(0x19, 0x19, 0x19) << false;
+}
+
+void StringGridTest::linesShowOnTheBase()
+{
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+    QFETCH(QColor, shade);
+    QFETCH(bool, styleLines);
+    QPalette palette(text, base, shade, shade, shade, text, text, base, base);
+    palette.setColor(QPalette::Shadow, shade);
+    // The program's style, whose lines are the scheme's middle shade.
+    ClassicStyle style(false);
+    TStringGrid grid(nullptr);
+    grid.setStyle(&style);
+    grid.setPalette(palette);
+    grid.SetColCount(3);
+    grid.SetRowCount(3);
+    grid.resize(300, 120);
+    const QImage shot = grid.viewport()->grab().toImage();
+    // The line between the cells (1, 1) and (2, 1), on the last column of pixels of the first.
+    const QColor line(shot.pixel(grid.columnViewportPosition(1) + grid.columnWidth(1) - 1,
+                                 grid.rowViewportPosition(1) + grid.rowHeight(1) / 2));
+    QStyleOptionViewItem option;
+    option.palette = grid.viewport()->palette();
+    const QColor styles =
+        QColor::fromRgba(static_cast<QRgb>(grid.style()->styleHint(QStyle::SH_Table_GridLineColor, &option, &grid)));
+
+    QVERIFY2(ContrastRatio(line, base) >= 1.9, qPrintable(line.name()));
+    if (styleLines)
+        QCOMPARE(line, styles);
+    else
+        QVERIFY2(ContrastRatio(line, text) < ContrastRatio(styles, text), qPrintable(line.name()));
 }
 
 void StringGridTest::scrollBarsComeOnlyWhenCellsOutgrowTheGrid_data()

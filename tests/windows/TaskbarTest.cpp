@@ -1,4 +1,4 @@
-#include "ProgramWindows.h"
+#include "ProgramWindowsTest.h"
 #include "TestMain.h"
 #include "TopLevelWindows.h"
 #include "app/Unit1.h"
@@ -13,7 +13,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <memory>
 
 #include <dwmapi.h>
 
@@ -52,14 +51,15 @@ void settle()
 } // namespace
 
 // The program's windows on Windows' own platform, with the task bar's rule for which windows get a button.
-class TaskbarTest final : public QObject
+class TaskbarTest final : public ProgramWindowsTest
 {
     Q_OBJECT
 
+public:
+    TaskbarTest();
+
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void splashHasNoButtonOfItsOwn();
     void windowOpensAtDesignedOuterSize_data();
@@ -77,9 +77,12 @@ private slots:
 private:
     DWORD process() const;
     HWND applicationWindow() const;
-
-    std::unique_ptr<ProgramWindows> m_windows;
 };
+
+TaskbarTest::TaskbarTest()
+    : ProgramWindowsTest(QStringLiteral("C:/Program Files/assignment/assignment.exe"))
+{
+}
 
 void TaskbarTest::initTestCase()
 {
@@ -90,16 +93,6 @@ void TaskbarTest::initTestCase()
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     // Form1, Form2 and Form5 end at 1352, 791.
     QVERIFY(GetSystemMetrics(SM_CXSCREEN) >= 1352 && GetSystemMetrics(SM_CYSCREEN) >= 791);
-}
-
-void TaskbarTest::init()
-{
-    m_windows = std::make_unique<ProgramWindows>(QStringLiteral("C:/Program Files/assignment/assignment.exe"));
-}
-
-void TaskbarTest::cleanup()
-{
-    m_windows.reset();
 }
 
 DWORD TaskbarTest::process() const

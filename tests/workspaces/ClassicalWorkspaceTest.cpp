@@ -1,4 +1,4 @@
-#include "ProgramWindows.h"
+#include "ProgramWindowsTest.h"
 #include "TestMain.h"
 #include "WorkspaceFixture.h"
 #include "app/Unit1.h"
@@ -33,14 +33,11 @@ QStringList storedAssignment(int n)
 } // namespace
 
 // The classical workspace: sizing, filling and clearing its two grids, and Calculate with its stores.
-class ClassicalWorkspaceTest final : public QObject
+class ClassicalWorkspaceTest final : public ProgramWindowsTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void sizeNumbersBothGridsAndEmptiesObjectiveField_data();
     void sizeNumbersBothGridsAndEmptiesObjectiveField();
     void fillWritesCostsAndClearEmptiesRowsBelowNumbers();
@@ -61,23 +58,17 @@ private slots:
     void openEditorCommitsWhileEveryWindowIsWholeAtProgramEnd();
 
 private:
+    void initWindows() override;
+
     void setSize(const QString &text);
     // The store holds the grid's costs up to the failing cell (row by row) and its stale value from there on.
     void checkCostsLoadedBefore(int failingCol, int failingRow, int n);
-
-    std::unique_ptr<ProgramWindows> m_windows;
 };
 
-void ClassicalWorkspaceTest::init()
+void ClassicalWorkspaceTest::initWindows()
 {
-    m_windows = std::make_unique<ProgramWindows>();
     fillStores(staleCost, staleAssignment);
     QVERIFY(showWorkspace(Form5));
-}
-
-void ClassicalWorkspaceTest::cleanup()
-{
-    m_windows.reset();
 }
 
 void ClassicalWorkspaceTest::setSize(const QString &text)
@@ -138,7 +129,7 @@ void ClassicalWorkspaceTest::calculateOnCornerCellsReadsAndWritesNothing()
     // Calculate empties the objective field and has no value to write into it.
     typeIntoEdit(Form5->edt1, QStringLiteral("typed"));
     click(Form5->btn1);
-    QCOMPARE(m_windows->messageTexts, QStringList());
+    QCOMPARE(windows().messageTexts, QStringList());
     QCOMPARE(shownRows(Form5->strngrd2), QStringList{QString()});
     QCOMPARE(Form5->strngrd2->StoredCount(), 0);
     QCOMPARE(Form5->edt1->text(), QString());
@@ -155,7 +146,7 @@ void ClassicalWorkspaceTest::calculateStoresCostsAndShowsCheapestAssignment()
     const QStringList costs = shownRows(Form5->strngrd1);
 
     click(Form5->btn1);
-    QCOMPARE(m_windows->messageTexts, QStringList());
+    QCOMPARE(windows().messageTexts, QStringList());
     QCOMPARE(shownRows(Form5->strngrd1), costs);
     checkCostsLoadedBefore(1, 4, 3);
     // The grid shows the store between its numbers, and the marked pairs cost the least of all six ways.
@@ -202,7 +193,7 @@ void ClassicalWorkspaceTest::calculateFindsCheapestAssignmentOfTypedCosts()
     }
 
     click(Form5->btn1);
-    QCOMPARE(m_windows->messageTexts, QStringList());
+    QCOMPARE(windows().messageTexts, QStringList());
     QCOMPARE(dataRows(Form5->strngrd1), costs);
     QCOMPARE(storedAssignment(3), assignment);
     QCOMPARE(shownRows(Form5->strngrd2), withNumbers(assignment));
@@ -228,7 +219,7 @@ void ClassicalWorkspaceTest::calculateReadsIntegerTexts()
     click(Form5->btn4);
     QVERIFY(typeIntoCell(Form5->strngrd1, 2, 1, typed));
     click(Form5->btn1);
-    QCOMPARE(m_windows->messageTexts, QStringList());
+    QCOMPARE(windows().messageTexts, QStringList());
     QCOMPARE(Form5->strngrd1->Cells(2, 1), typed);
     QCOMPARE(CostMatrix[1][2], value);
     QCOMPARE(CostMatrix[2][2], Form5->strngrd1->Cells(2, 2).toInt());
@@ -275,8 +266,8 @@ void ClassicalWorkspaceTest::calculateStopsAtFirstCellThatIsNoInteger()
     const QStringList assignmentBefore = shownRows(Form5->strngrd2);
 
     click(Form5->btn1);
-    QCOMPARE(m_windows->messageTexts, QStringList{message});
-    QCOMPARE(m_windows->messageCaptions, QStringList{Application->Title()});
+    QCOMPARE(windows().messageTexts, QStringList{message});
+    QCOMPARE(windows().messageCaptions, QStringList{Application->Title()});
     checkCostsLoadedBefore(failingCell.x(), failingCell.y(), 3);
     for (int r = 0; r <= 4; ++r) {
         for (int c = 0; c <= 4; ++c)
@@ -297,7 +288,7 @@ void ClassicalWorkspaceTest::typingIntoNumberCellsDoesNotReachCalculate()
     QCOMPARE(Form5->strngrd1->Cells(0, 0), QStringLiteral("x"));
     QCOMPARE(Form5->strngrd1->Cells(1, 0), QStringLiteral("y"));
     QCOMPARE(Form5->strngrd1->Cells(0, 2), QStringLiteral("z z"));
-    QCOMPARE(m_windows->messageTexts, QStringList());
+    QCOMPARE(windows().messageTexts, QStringList());
     checkCostsLoadedBefore(1, 3, 2);
     QCOMPARE(CostMatrix[0][0], staleCost);
     QCOMPARE(CostMatrix[0][1], staleCost);
@@ -318,7 +309,7 @@ void ClassicalWorkspaceTest::typedCostReachesCalculateWhenButtonIsClicked()
     }
     // The last cell's editor is still open: the click on the button takes the text in.
     click(Form5->btn1);
-    QCOMPARE(m_windows->messageTexts, QStringList());
+    QCOMPARE(windows().messageTexts, QStringList());
     QCOMPARE(CostMatrix[1][1], 11);
     QCOMPARE(CostMatrix[1][2], 12);
     QCOMPARE(CostMatrix[2][1], 21);
@@ -361,7 +352,7 @@ void ClassicalWorkspaceTest::pastedCostsReachCalculate()
     QCOMPARE(dataRows(Form5->strngrd1), costs);
     click(Form5->btn1);
 
-    QCOMPARE(m_windows->messageTexts, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(windows().messageTexts, message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(Form5->edt1->text(), objective);
 }
 
@@ -387,7 +378,7 @@ void ClassicalWorkspaceTest::sizesAboveFiveHundredAreRefusedUnchanged()
 
     click(Form5->btn1);
     if (!refused) {
-        QCOMPARE(m_windows->messageTexts, QStringList());
+        QCOMPARE(windows().messageTexts, QStringList());
         QCOMPARE(CostMatrix[500][500], Form5->strngrd1->Cells(500, 500).toInt());
         QCOMPARE(CostMatrix[1][500], Form5->strngrd1->Cells(500, 1).toInt());
         // One pair in every row and column, stored as shown, and its total in the objective field.
@@ -397,8 +388,8 @@ void ClassicalWorkspaceTest::sizesAboveFiveHundredAreRefusedUnchanged()
         QCOMPARE(Form5->edt1->text(), QString::number(*total));
         return;
     }
-    QCOMPARE(m_windows->messageTexts, QStringList{tooLarge});
-    QCOMPARE(m_windows->messageCaptions, QStringList{Application->Title()});
+    QCOMPARE(windows().messageTexts, QStringList{tooLarge});
+    QCOMPARE(windows().messageCaptions, QStringList{Application->Title()});
     for (int r = 0; r <= MaxProblemSize; ++r) {
         for (int c = 0; c <= MaxProblemSize; ++c) {
             if (CostMatrix[r][c] != staleCost || AssignmentMatrix[r][c] != staleAssignment)

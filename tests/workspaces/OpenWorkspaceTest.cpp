@@ -1,19 +1,14 @@
-#include "ProgramWindows.h"
+#include "ProgramWindowsTest.h"
 #include "TestMain.h"
 #include "WorkspaceFixture.h"
 #include "workspaces/Unit6.h"
 
-#include <memory>
-
 // The open workspace: candidates size the rows, jobs the columns of both grids.
-class OpenWorkspaceTest final : public QObject
+class OpenWorkspaceTest final : public ProgramWindowsTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void candidatesSizeRowsAndJobsSizeColumns_data();
     void candidatesSizeRowsAndJobsSizeColumns();
     void fillWritesCostGridAndClearKeepsColumnNumbers();
@@ -21,18 +16,13 @@ private slots:
     void calculateFindsCheapestAssignment();
 
 private:
-    std::unique_ptr<ProgramWindows> m_windows;
+private:
+    void initWindows() override;
 };
 
-void OpenWorkspaceTest::init()
+void OpenWorkspaceTest::initWindows()
 {
-    m_windows = std::make_unique<ProgramWindows>();
     QVERIFY(showWorkspace(Form6));
-}
-
-void OpenWorkspaceTest::cleanup()
-{
-    m_windows.reset();
 }
 
 void OpenWorkspaceTest::candidatesSizeRowsAndJobsSizeColumns_data()
@@ -122,7 +112,7 @@ void OpenWorkspaceTest::calculateFindsCheapestAssignment()
     typeIntoEdit(Form6->edt1, QStringLiteral("typed"));
 
     click(Form6->btn1);
-    QCOMPARE(m_windows->messageTexts, QStringList());
+    QCOMPARE(windows().messageTexts, QStringList());
     QCOMPARE(dataRows(Form6->strngrd1), costs);
     QCOMPARE(shownRows(Form6->strngrd2), withNumbers(assignment));
     QCOMPARE(Form6->edt1->text(), objective);

@@ -1,4 +1,4 @@
-#include "ProgramWindows.h"
+#include "ProgramWindowsTest.h"
 #include "TestMain.h"
 #include "WorkspaceFixture.h"
 #include "matrixgrid/Calculation.h"
@@ -14,8 +14,6 @@
 #include <QLabel>
 #include <QPalette>
 #include <QTableView>
-
-#include <memory>
 
 namespace {
 
@@ -58,14 +56,11 @@ const QStringList optimum3{".g..", "g...", "..g.", "...."};
 } // namespace
 
 // The optimum shown in the cost matrix: the chosen pairs' cells in colour, never a stale answer.
-class OptimumHighlightTest final : public QObject
+class OptimumHighlightTest final : public ProgramWindowsTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void calculationColoursExactlyTheChosenPairs_data();
     void calculationColoursExactlyTheChosenPairs();
     void colourIsWhatTheUserSees();
@@ -80,22 +75,22 @@ private slots:
     void marksReadInASchemeSwitchedWhileRunning();
 
 private:
+    void initWindows() override;
+    void cleanupWindows() override;
+
     // Sizes the workspace to the costs and writes them; on Form7 also prohibits the pairs marked "1".
     void setUp(const Workspace &w, const QStringList &costs, const QStringList &prohibited = {});
 
-    std::unique_ptr<ProgramWindows> m_windows;
     QPalette m_palette;
 };
 
-void OptimumHighlightTest::init()
+void OptimumHighlightTest::initWindows()
 {
-    m_windows = std::make_unique<ProgramWindows>();
     m_palette = QApplication::palette();
 }
 
-void OptimumHighlightTest::cleanup()
+void OptimumHighlightTest::cleanupWindows()
 {
-    m_windows.reset();
     // The scheme of the platform again, for the next test.
     QApplication::setPalette(m_palette);
 }
@@ -148,7 +143,7 @@ void OptimumHighlightTest::calculationColoursExactlyTheChosenPairs()
     setUp(w, costs, prohibited);
 
     click(w.calculate);
-    QCOMPARE(m_windows->messageTexts, QStringList());
+    QCOMPARE(windows().messageTexts, QStringList());
     QCOMPARE(colours(w.costs), costColours);
     QCOMPARE(colours(w.assignment), assignmentColours);
     // The "1" cells are the coloured ones.
@@ -301,7 +296,7 @@ void OptimumHighlightTest::failedCalculationLeavesNoHighlight()
         typeSize(w.candidates, candidates);
 
     click(w.calculate);
-    QCOMPARE(m_windows->messageTexts.size(), 1);
+    QCOMPARE(windows().messageTexts.size(), 1);
     const QStringList expected = prohibited.isEmpty() ? uncoloured : QStringList{"pp..", "....", "....", "...."};
     QCOMPARE(colours(w.costs), expected);
     QCOMPARE(colours(w.assignment), uncoloured);
@@ -381,7 +376,7 @@ void OptimumHighlightTest::shadingFollowsTheMarksWithinAndBeyondTheCounts()
             click(w.clear);
         } else if (action == QLatin1String("calculate")) {
             click(w.calculate);
-            QCOMPARE(m_windows->messageTexts, QStringList());
+            QCOMPARE(windows().messageTexts, QStringList());
         } else {
             QFAIL(qPrintable(QStringLiteral("unknown step: ") + step));
         }
@@ -405,9 +400,6 @@ void OptimumHighlightTest::shadingFollowsTheMarksWithinAndBeyondTheCounts()
         }
     }
 }
-
-ASSIGNMENT_TEST_MAIN(OptimumHighlightTest)
-#include "OptimumHighlightTest.moc"
 
 void OptimumHighlightTest::marksReadInASchemeSwitchedWhileRunning_data()
 {
@@ -437,7 +429,7 @@ void OptimumHighlightTest::marksReadInASchemeSwitchedWhileRunning()
     const Workspace w = workspaceNamed(QStringLiteral("Form7"));
     setUp(w, costs3, {"|1|", "||", "||"});
     click(w.calculate);
-    QCOMPARE(m_windows->messageTexts, QStringList());
+    QCOMPARE(windows().messageTexts, QStringList());
     const QStringList shown = everythingShown(w.form);
 
     QApplication::setPalette(palette);
@@ -477,3 +469,6 @@ void OptimumHighlightTest::marksReadInASchemeSwitchedWhileRunning()
         }
     }
 }
+
+ASSIGNMENT_TEST_MAIN(OptimumHighlightTest)
+#include "OptimumHighlightTest.moc"

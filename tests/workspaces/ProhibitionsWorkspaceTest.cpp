@@ -1,10 +1,8 @@
-#include "ProgramWindows.h"
+#include "ProgramWindowsTest.h"
 #include "TestMain.h"
 #include "WorkspaceFixture.h"
 #include "platform/application/TApplication.h"
 #include "workspaces/Unit7.h"
-
-#include <memory>
 
 namespace {
 
@@ -14,14 +12,11 @@ const QString noAssignment =
 } // namespace
 
 // The workspace with prohibitions: candidates size the rows, jobs the columns of all three grids.
-class ProhibitionsWorkspaceTest final : public QObject
+class ProhibitionsWorkspaceTest final : public ProgramWindowsTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void candidatesAndJobsSizeAllThreeGrids_data();
     void candidatesAndJobsSizeAllThreeGrids();
     void fillWritesOnlyCostGridAndClearKeepsColumnNumbers();
@@ -38,23 +33,17 @@ private slots:
     void calculateRefusesProhibitionsThatLeaveNoAssignment();
 
 private:
+    void initWindows() override;
+
     QList<TStringGrid *> grids() const;
     void setSizes(int candidates, int jobs);
     // Double-clicks every cell of the prohibitions grid that holds "1" in the rows, as the user prohibits pairs.
     void prohibit(const QStringList &rows);
-
-    std::unique_ptr<ProgramWindows> m_windows;
 };
 
-void ProhibitionsWorkspaceTest::init()
+void ProhibitionsWorkspaceTest::initWindows()
 {
-    m_windows = std::make_unique<ProgramWindows>();
     QVERIFY(showWorkspace(Form7));
-}
-
-void ProhibitionsWorkspaceTest::cleanup()
-{
-    m_windows.reset();
 }
 
 QList<TStringGrid *> ProhibitionsWorkspaceTest::grids() const
@@ -165,7 +154,7 @@ void ProhibitionsWorkspaceTest::doubleClickTogglesTheDoubleClickedDataCell()
 
     doubleClickAt(Form7->strngrd2, place(firstPress), place(secondPress));
     QCOMPARE(shownRows(Form7->strngrd2), prohibitions);
-    QCOMPARE(m_windows->messageTexts, QStringList());
+    QCOMPARE(windows().messageTexts, QStringList());
 }
 
 void ProhibitionsWorkspaceTest::secondDoubleClickAllowsThePairAgain()
@@ -283,7 +272,7 @@ void ProhibitionsWorkspaceTest::calculateFindsCheapestAssignmentAvoidingProhibit
     QCOMPARE(shownRows(Form7->strngrd2), withNumbers(prohibitions));
 
     click(Form7->btn1);
-    QCOMPARE(m_windows->messageTexts, QStringList());
+    QCOMPARE(windows().messageTexts, QStringList());
     QCOMPARE(dataRows(Form7->strngrd1), costs);
     QCOMPARE(shownRows(Form7->strngrd2), withNumbers(prohibitions));
     QCOMPARE(shownRows(Form7->strngrd3), withNumbers(assignment));
@@ -310,14 +299,14 @@ void ProhibitionsWorkspaceTest::calculateRefusesProhibitionsThatLeaveNoAssignmen
     setDataCells(Form7->strngrd1, costs);
     // Without prohibitions an assignment and its value are shown; the refusal keeps them.
     click(Form7->btn1);
-    QCOMPARE(m_windows->messageTexts, QStringList());
+    QCOMPARE(windows().messageTexts, QStringList());
     QVERIFY(!Form7->edt1->text().isEmpty());
     prohibit(prohibitions);
     const QStringList before = everythingShown(Form7);
 
     click(Form7->btn1);
-    QCOMPARE(m_windows->messageTexts, QStringList{noAssignment});
-    QCOMPARE(m_windows->messageCaptions, QStringList{Application->Title()});
+    QCOMPARE(windows().messageTexts, QStringList{noAssignment});
+    QCOMPARE(windows().messageCaptions, QStringList{Application->Title()});
     QCOMPARE(everythingShown(Form7), before);
 }
 

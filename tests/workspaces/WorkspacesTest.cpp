@@ -1,4 +1,4 @@
-#include "ProgramWindows.h"
+#include "ProgramWindowsTest.h"
 #include "TestMain.h"
 #include "WorkspaceFixture.h"
 #include "app/Unit1.h"
@@ -18,7 +18,6 @@
 #include <QImage>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -84,14 +83,11 @@ void addOpenWorkspaceRows(const std::function<void(const RowMaker &row)> &addRow
 } // namespace
 
 // What the three workspaces share: their layout, their first showing and their return to the task choice.
-class WorkspacesTest final : public QObject
+class WorkspacesTest final : public ProgramWindowsTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void controlsStandAtTheirPlacesWithTheirTexts_data();
     void controlsStandAtTheirPlacesWithTheirTexts();
     void tabVisitsControlsInCreationOrder_data();
@@ -111,20 +107,7 @@ private slots:
     void calculateRefusesMoreThanFiveHundredCandidatesOrJobs();
     void returnButtonBringsTaskChoiceToFrontAndWorkspaceStays_data();
     void returnButtonBringsTaskChoiceToFrontAndWorkspaceStays();
-
-private:
-    std::unique_ptr<ProgramWindows> m_windows;
 };
-
-void WorkspacesTest::init()
-{
-    m_windows = std::make_unique<ProgramWindows>();
-}
-
-void WorkspacesTest::cleanup()
-{
-    m_windows.reset();
-}
 
 void WorkspacesTest::controlsStandAtTheirPlacesWithTheirTexts_data()
 {
@@ -315,7 +298,7 @@ void WorkspacesTest::firstShowingHasCornerCellsAndFillAndClearChangeNothing()
     checkCornerOnly();
     click(form->findChild<TBitBtn *>("btn2"));
     checkCornerOnly();
-    QCOMPARE(m_windows->messageTexts, QStringList());
+    QCOMPARE(windows().messageTexts, QStringList());
 }
 
 void WorkspacesTest::calculateButtonOfOpenWorkspacesShowsCheapestAssignment_data()
@@ -346,7 +329,7 @@ void WorkspacesTest::calculateButtonOfOpenWorkspacesShowsCheapestAssignment()
     const QStringList numbersBefore = shownRows(assignmentGrid(form));
 
     click(form->findChild<TBitBtn *>("btn1"));
-    QCOMPARE(m_windows->messageTexts, QStringList());
+    QCOMPARE(windows().messageTexts, QStringList());
     QCOMPARE(shownRows(costGrid), costsBefore);
     if (form == Form7)
         QCOMPARE(shownRows(Form7->strngrd2), numbersBefore);
@@ -393,7 +376,7 @@ void WorkspacesTest::calculateOnGridsWithoutDataCellsChangesNothing()
     QCOMPARE(before.front(), QStringLiteral("typed"));
 
     click(form->findChild<TBitBtn *>("btn1"));
-    QCOMPARE(m_windows->messageTexts, QStringList());
+    QCOMPARE(windows().messageTexts, QStringList());
     QCOMPARE(everythingShown(form), before);
 }
 
@@ -430,7 +413,7 @@ void WorkspacesTest::calculateStopsAtFirstCellThatIsNoIntegerAndChangesNothing()
     click(form->findChild<TBitBtn *>("btn4"));
     // A first calculation leaves an assignment and its value to keep.
     click(form->findChild<TBitBtn *>("btn1"));
-    QCOMPARE(m_windows->messageTexts, QStringList());
+    QCOMPARE(windows().messageTexts, QStringList());
     QVERIFY(!form->findChild<TEdit *>("edt1")->text().isEmpty());
 
     auto *costGrid = form->findChild<TStringGrid *>("strngrd1");
@@ -440,8 +423,8 @@ void WorkspacesTest::calculateStopsAtFirstCellThatIsNoIntegerAndChangesNothing()
     const QStringList before = everythingShown(form);
 
     click(form->findChild<TBitBtn *>("btn1"));
-    QCOMPARE(m_windows->messageTexts, QStringList{message});
-    QCOMPARE(m_windows->messageCaptions, QStringList{Application->Title()});
+    QCOMPARE(windows().messageTexts, QStringList{message});
+    QCOMPARE(windows().messageCaptions, QStringList{Application->Title()});
     QCOMPARE(everythingShown(form), before);
 }
 
@@ -475,15 +458,15 @@ void WorkspacesTest::calculateRefusesMoreThanFiveHundredCandidatesOrJobs()
 
     click(form->findChild<TBitBtn *>("btn1"));
     if (!refused) {
-        QCOMPARE(m_windows->messageTexts, QStringList());
+        QCOMPARE(windows().messageTexts, QStringList());
         const std::optional<qint64> total =
             markedTotal(assignmentGrid(form), costsOf(form->findChild<TStringGrid *>("strngrd1")));
         QVERIFY(total.has_value());
         QCOMPARE(form->findChild<TEdit *>("edt1")->text(), QString::number(*total));
         return;
     }
-    QCOMPARE(m_windows->messageTexts, QStringList{tooLarge});
-    QCOMPARE(m_windows->messageCaptions, QStringList{Application->Title()});
+    QCOMPARE(windows().messageTexts, QStringList{tooLarge});
+    QCOMPARE(windows().messageCaptions, QStringList{Application->Title()});
     QCOMPARE(everythingShown(form), before);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/desktop/NativeDesktop.h"
 #include "platform/look/ClassicStyle.h"
 #include "platform/look/Graphics.h"
+#include "platform/look/SchemeWatch.h"
 
 #include <QApplication>
 #include <QFile>
@@ -50,6 +51,8 @@ void loadQtTranslations()
 TApplication::TApplication(const QString &programFile)
     : m_title(TitleFromFileName(programFile.isEmpty() ? startedAs() : programFile))
     , m_desktop(NativeDesktop::Create())
+    , m_scheme(std::make_unique<SchemeWatch>(
+          [this] { return m_desktop->HighContrast() || LooksHighContrast(QGuiApplication::palette()); }))
 {
     Application = this;
 }
@@ -136,7 +139,7 @@ bool TApplication::Terminated() const
 
 bool TApplication::HighContrast() const
 {
-    return m_desktop->HighContrast() || LooksHighContrast(QGuiApplication::palette());
+    return m_scheme->HighContrast();
 }
 
 QString TApplication::Title() const
@@ -255,6 +258,7 @@ NativeDesktop &TApplication::Desktop() const
 void TApplication::SetDesktop(std::unique_ptr<NativeDesktop> desktop)
 {
     m_desktop = std::move(desktop);
+    m_scheme->Forget();
     // The start mode was read once, from the desktop the process was started on.
     if (m_initialized)
         startDesktop();

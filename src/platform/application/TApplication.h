@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class SchemeWatch;
 class TForm;
 
 // Owns the windows, runs the message loop and reports the exceptions that leave event handlers.
@@ -63,7 +64,7 @@ public:
     void WindowStateChanged(TForm *form);
     NativeDesktop &Desktop() const;
     // The desktop is in a high-contrast scheme: the desktop says so (Windows' contrast themes), or the
-    // application's palette is one (LooksHighContrast).
+    // application's palette is one (LooksHighContrast). Asked once per scheme (SchemeWatch).
     bool HighContrast() const;
     // Seam: a desktop of the caller's, in place of the one the program was started on; after Initialize it is
     // started as that one was.
@@ -80,6 +81,8 @@ private:
     StartMode m_startMode = StartMode::Normal;
     MessageBoxHandler m_messageBoxHandler;
     std::unique_ptr<NativeDesktop> m_desktop;
+    // After the desktop, so that it goes first: it asks the desktop.
+    std::unique_ptr<SchemeWatch> m_scheme;
     // The windows that went down with the main window, each with the state it had before.
     struct Follower
     {

@@ -100,12 +100,7 @@ private:
 QColor visibleLine(const QColor &line, const QPalette &palette)
 {
     constexpr qreal lineContrast = 1.9;
-    const QColor base = palette.color(QPalette::Base);
-    const QColor text = palette.color(QPalette::Text);
-    QColor shown = line;
-    for (int step = 1; step <= 10 && ContrastRatio(shown, base) < lineContrast; ++step)
-        shown = Blend(base, text, step / 10.0);
-    return shown;
+    return VisibleOn(line, palette.color(QPalette::Base), palette.color(QPalette::Text), lineContrast);
 }
 
 // A key that a classic grid hands to the cell editor: a printable character or Backspace.

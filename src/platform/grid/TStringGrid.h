@@ -91,8 +91,8 @@ protected:
     void keyboardSearch(const QString &search) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     void paintEvent(QPaintEvent *event) override;
-    // A screen reader hears of the grid's own cells (platform/Accessibility.h), not QTableView's, which counts
-    // hidden headers in and takes the user's selection for the marked cells.
+    // A screen reader hears of the grid's own cells (platform/grid/GridAccessible.h), not QTableView's, which
+    // counts hidden headers in and takes the user's selection for the marked cells.
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
 

@@ -92,23 +92,24 @@ TCellColors CellColors(TCellStyle style, const QPalette &palette, bool highContr
     return colors;
 }
 
-QColor Blend(const QColor &from, const QColor &to, qreal t)
+QColor VisibleOn(const QColor &shade, const QColor &ground, const QColor &toward, qreal contrast)
 {
-    return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * t,
-                            from.greenF() + (to.greenF() - from.greenF()) * t,
-                            from.blueF() + (to.blueF() - from.blueF()) * t);
+    const QColor from = shade.toRgb();
+    const QColor to = toward.toRgb();
+    QColor shown = from;
+    for (int step = 1; step <= 10 && ContrastRatio(shown, ground) < contrast; ++step) {
+        const qreal t = step / 10.0;
+        shown = QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * t,
+                                 from.greenF() + (to.greenF() - from.greenF()) * t,
+                                 from.blueF() + (to.blueF() - from.blueF()) * t);
+    }
+    return shown;
 }
 
 QPalette WithVisibleEdges(const QPalette &palette)
 {
     // What WCAG asks of a control's boundary.
     constexpr qreal edgeContrast = 3;
-    const auto showing = [](const QColor &shade, const QColor &ground, const QColor &text) {
-        QColor shown = shade;
-        for (int step = 1; step <= 10 && ContrastRatio(shown, ground) < edgeContrast; ++step)
-            shown = Blend(shade, text, step / 10.0);
-        return shown;
-    };
     QPalette shown = palette;
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         const QColor window = palette.color(group, QPalette::Window);
@@ -118,8 +119,8 @@ QPalette WithVisibleEdges(const QPalette &palette)
         if (ContrastRatio(dark, window) >= edgeContrast || ContrastRatio(shadow, base) >= edgeContrast)
             continue;
         const QColor text = palette.color(QPalette::Active, QPalette::WindowText);
-        shown.setColor(group, QPalette::Dark, showing(dark, window, text));
-        shown.setColor(group, QPalette::Shadow, showing(shadow, base, text));
+        shown.setColor(group, QPalette::Dark, VisibleOn(dark, window, text, edgeContrast));
+        shown.setColor(group, QPalette::Shadow, VisibleOn(shadow, base, text, edgeContrast));
     }
     return shown;
 }

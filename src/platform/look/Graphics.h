@@ -49,8 +49,10 @@ struct TCellColors
 // highlight under a high-contrast scheme, as a contrast theme asks of programs; the text at 4.5:1 or more.
 TCellColors CellColors(TCellStyle style, const QPalette &palette, bool highContrast);
 
-// The colour a share t of the way from one colour to the other.
-QColor Blend(const QColor &from, const QColor &to, qreal t);
+// A line's or an edge's colour on the ground it is drawn on: the shade itself where it shows at the contrast
+// asked, else the first of ten even steps from it toward the other colour (the scheme's text) that does, and
+// that colour at the last. The grid's lines and the indicators' edges are drawn so.
+QColor VisibleOn(const QColor &shade, const QColor &ground, const QColor &toward, qreal contrast);
 
 // A check box's or a radio item's sunken edges in shades that show at 3:1, the outer on the window and the inner
 // on the indicator's base: where a dark scheme's shades would lose the indicator, they are drawn nearer the text
