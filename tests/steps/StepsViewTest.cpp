@@ -1,4 +1,4 @@
-#include "ProgramWindows.h"
+#include "ProgramWindowsTest.h"
 #include "TestMain.h"
 #include "WorkspaceFixture.h"
 #include "hungarian/Steps.h"
@@ -26,7 +26,6 @@
 #include <QTableView>
 
 #include <algorithm>
-#include <memory>
 
 using assignment::hungarian::StepKind;
 
@@ -175,14 +174,11 @@ const Problem shifted{3, 3, {"1|2|3", "2|4|6", "3|6|9"}, {}};
 } // namespace
 
 // The view of the steps, opened from the workspaces as a user opens it.
-class StepsViewTest final : public QObject
+class StepsViewTest final : public ProgramWindowsTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void opensFromEachWorkspace_data();
     void opensFromEachWorkspace();
     void itemOnlyWithAnOptimumWithinTheSize_data();
@@ -199,21 +195,7 @@ private slots:
     void infeasibleStepsEndInTheWorkspacesWords();
     void stepsGoWithTheWorkspacesProblem();
     void stepsCloseWithTheirWorkspace();
-
-private:
-    std::unique_ptr<ProgramWindows> m_windows;
 };
-
-void StepsViewTest::init()
-{
-    m_windows = std::make_unique<ProgramWindows>();
-}
-
-void StepsViewTest::cleanup()
-{
-    m_windows.reset();
-    QVERIFY(!FormSteps);
-}
 
 void StepsViewTest::opensFromEachWorkspace_data()
 {
@@ -254,7 +236,7 @@ void StepsViewTest::opensFromEachWorkspace()
     const Workspace w = workspaceNamed(workspace);
     QVERIFY(showWorkspace(w.form));
     calculate(w, problem);
-    QVERIFY(m_windows->messages().isEmpty());
+    QVERIFY(windows().messages().isEmpty());
     QVERIFY(!FormSteps || !FormSteps->isVisible());
 
     if (way == 2) {
@@ -337,7 +319,7 @@ void StepsViewTest::itemOnlyWithAnOptimumWithinTheSize()
         click(w.calculate);
     if (changedAfter)
         click(w.fill);
-    QVERIFY(m_windows->messages().isEmpty());
+    QVERIFY(windows().messages().isEmpty());
 
     for (TStringGrid *grid : {w.costs, w.assignment}) {
         const auto [shownEnabled, shownText] = itemShown(grid);
@@ -912,7 +894,7 @@ void StepsViewTest::chosenZerosAreTheWorkspacesPairs()
     const Workspace w = workspaceNamed(workspace);
     QVERIFY(showWorkspace(w.form));
     calculate(w, problem);
-    QVERIFY(m_windows->messages().isEmpty());
+    QVERIFY(windows().messages().isEmpty());
     QTest::keyClick(w.form, Qt::Key_F7);
     QVERIFY(FormSteps && FormSteps->isVisible());
     QCOMPARE(chosenPairs(FormSteps->ShownSteps()), markedPairs(w.assignment));
@@ -929,7 +911,7 @@ void StepsViewTest::infeasibleStepsEndInTheWorkspacesWords()
     calculate(w, Problem{2, 2, {"1|2", "3|4"}, {{2, 1}, {2, 2}}});
     const QString message =
         QStringLiteral("Допустимого назначения не существует: запреты не позволяют назначить всех.");
-    QCOMPARE(m_windows->messageTexts, QStringList{message});
+    QCOMPARE(windows().messageTexts, QStringList{message});
     QVERIFY2(stepsItem(w.costs)->isEnabled(), "the steps show why");
 
     QTest::keyClick(w.form, Qt::Key_F7);
@@ -976,7 +958,7 @@ void StepsViewTest::stepsGoWithTheWorkspacesProblem()
 
     // The next calculation brings the new problem's steps into the open window.
     click(w.calculate);
-    QVERIFY(m_windows->messages().isEmpty());
+    QVERIFY(windows().messages().isEmpty());
     QVERIFY(FormSteps->StepCount() > 0);
     QVERIFY(!FormSteps->GoneLine()->isVisibleTo(FormSteps));
     QVERIFY(FormSteps->btnCopy->isEnabled());
