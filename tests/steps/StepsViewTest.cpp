@@ -137,6 +137,16 @@ MarkCounts marksOfText(const QStringList &lines)
     return counts;
 }
 
+// The workspace shown, the problem calculated on it and its steps opened by their key: the view in front.
+bool stepsOpened(const Workspace &w, const Problem &problem)
+{
+    if (!showWorkspace(w.form))
+        return false;
+    calculate(w, problem);
+    QTest::keyClick(w.form, Qt::Key_F7);
+    return FormSteps && QTest::qWaitForWindowActive(FormSteps);
+}
+
 // The grid's menu as the menu key opens it, or null when no menu opened.
 QMenu *openMenu(TStringGrid *grid, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
@@ -351,10 +361,7 @@ void StepsViewTest::backAndNextWalkTheSteps()
     QFETCH(Qt::Key, back);
     QFETCH(Qt::Key, next);
     const Workspace w = workspaceNamed(QStringLiteral("Form5"));
-    QVERIFY(showWorkspace(w.form));
-    calculate(w, shifted);
-    QTest::keyClick(w.form, Qt::Key_F7);
-    QVERIFY(FormSteps && QTest::qWaitForWindowActive(FormSteps));
+    QVERIFY(stepsOpened(w, shifted));
     const int count = FormSteps->StepCount();
     QVERIFY(count > 4);
     const auto press = [&](bool forward) {
@@ -391,10 +398,7 @@ void StepsViewTest::backAndNextWalkTheSteps()
 void StepsViewTest::allStepsOnOnePage()
 {
     const Workspace w = workspaceNamed(QStringLiteral("Form5"));
-    QVERIFY(showWorkspace(w.form));
-    calculate(w, shifted);
-    QTest::keyClick(w.form, Qt::Key_F7);
-    QVERIFY(FormSteps && QTest::qWaitForWindowActive(FormSteps));
+    QVERIFY(stepsOpened(w, shifted));
     FormSteps->chkAll->setFocus();
     QTest::keyClick(FormSteps->chkAll, Qt::Key_Space);
     QVERIFY(FormSteps->chkAll->isChecked());
@@ -770,10 +774,7 @@ void StepsViewTest::copiesTheStepsAsText()
     QFETCH(bool, byKey);
     QFETCH(QStringList, text);
     const Workspace w = workspaceNamed(workspace);
-    QVERIFY(showWorkspace(w.form));
-    calculate(w, problem);
-    QTest::keyClick(w.form, Qt::Key_F7);
-    QVERIFY(FormSteps && QTest::qWaitForWindowActive(FormSteps));
+    QVERIFY(stepsOpened(w, problem));
     QApplication::clipboard()->clear();
     QTableView *matrix = FormSteps->StepMatrix(0);
     matrix->setFocus();
@@ -928,10 +929,7 @@ void StepsViewTest::infeasibleStepsEndInTheWorkspacesWords()
 void StepsViewTest::stepsGoWithTheWorkspacesProblem()
 {
     const Workspace w = workspaceNamed(QStringLiteral("Form5"));
-    QVERIFY(showWorkspace(w.form));
-    calculate(w, shifted);
-    QTest::keyClick(w.form, Qt::Key_F7);
-    QVERIFY(FormSteps && QTest::qWaitForWindowActive(FormSteps));
+    QVERIFY(stepsOpened(w, shifted));
     QVERIFY(FormSteps->StepCount() > 0);
     QVERIFY(!FormSteps->GoneLine()->isVisibleTo(FormSteps));
 
