@@ -82,16 +82,15 @@ install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/WindowsRuntime.cmake)
 set(CPACK_GENERATOR NSIS64)
 set(CPACK_PACKAGE_NAME assignment)
 set(CPACK_PACKAGE_VENDOR "the assignment authors")
+# The folder's name under the user's programs folder or Program Files, and the key of the list of programs' entry.
 set(CPACK_PACKAGE_INSTALL_DIRECTORY assignment)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY assignment)
 set(CPACK_PACKAGE_FILE_NAME assignment-${PROJECT_VERSION}-windows-x64-setup)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_NSIS_PACKAGE_NAME "Задача о назначениях")
-set(CPACK_NSIS_DISPLAY_NAME "Задача о назначениях")
-set(CPACK_NSIS_INSTALLED_ICON_NAME assignment.exe)
 set(CPACK_NSIS_MUI_ICON ${windows_icon})
 set(CPACK_NSIS_MUI_UNIICON ${windows_icon})
-set(CPACK_NSIS_MENU_LINKS assignment.exe "Задача о назначениях")
-# A 64-bit installer whose texts and shortcut names are Unicode.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# The setup's own script (packaging/windows/NSIS.template.in, which CPack finds on the module path) in place of
+# CPack's, which asks for an administrator and installs for all users only; its texts are in Texts.nsh beside it.
+set(CPACK_ASSIGNMENT_NSIS_FOLDER ${PROJECT_SOURCE_DIR}/packaging/windows)
+list(PREPEND CMAKE_MODULE_PATH ${CPACK_ASSIGNMENT_NSIS_FOLDER})
 include(CPack)
