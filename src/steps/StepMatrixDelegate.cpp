@@ -76,5 +76,18 @@ void StepMatrixDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         segment(QPoint(x, whole.top()), QPoint(x, baseline + glyphs.top() - gap));
         segment(QPoint(x, baseline + glyphs.bottom() + gap), QPoint(x, whole.bottom() + 1));
     }
+    // The chain's line, thicker than a crossing's, from cell to cell in its order.
+    if (cell.chainLinks != 0) {
+        painter->setPen(QPen(ink, 3, Qt::SolidLine, Qt::FlatCap));
+        const QPoint middle = whole.center();
+        if (cell.chainLinks & StepTable::LinkUp)
+            segment(QPoint(middle.x(), whole.top()), QPoint(middle.x(), baseline + glyphs.top() - gap));
+        if (cell.chainLinks & StepTable::LinkDown)
+            segment(QPoint(middle.x(), baseline + glyphs.bottom() + gap), QPoint(middle.x(), whole.bottom() + 1));
+        if (cell.chainLinks & StepTable::LinkLeft)
+            segment(QPoint(whole.left(), middle.y()), QPoint(left - gap, middle.y()));
+        if (cell.chainLinks & StepTable::LinkRight)
+            segment(QPoint(left + glyphs.width() + gap, middle.y()), QPoint(whole.right() + 1, middle.y()));
+    }
     painter->restore();
 }
