@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 
 #include <algorithm>
@@ -205,6 +206,8 @@ private slots:
     void infeasibleStepsEndInTheWorkspacesWords();
     void stepsGoWithTheWorkspacesProblem();
     void stepsCloseWithTheirWorkspace();
+    void formChosenByKeysHoldsForTheRun_data();
+    void formChosenByKeysHoldsForTheRun();
 };
 
 void StepsViewTest::opensFromEachWorkspace_data()
@@ -982,6 +985,62 @@ void StepsViewTest::stepsCloseWithTheirWorkspace()
     QVERIFY(showWorkspace(w.form));
     QTest::keyClick(w.form, Qt::Key_F7);
     QVERIFY(FormSteps->isVisible());
+}
+
+void StepsViewTest::formChosenByKeysHoldsForTheRun_data()
+{
+    QTest::addColumn<QString>("workspace");
+    QTest::addColumn<Problem>("problem");
+    QTest::newRow("classical with a shift") << "Form5" << shifted;
+    QTest::newRow("open, ties") << "Form6" << Problem{3, 4, {"1|1|2|2", "1|1|2|2", "2|2|1|1"}, {}};
+    QTest::newRow("prohibitions") << "Form7" << Problem{3, 4, {"7|3|6|9", "4|8|5|2", "6|2|9|4"}, {{2, 3}}};
+}
+
+void StepsViewTest::formChosenByKeysHoldsForTheRun()
+{
+    using assignment::hungarian::Form;
+    QFETCH(QString, workspace);
+    QFETCH(Problem, problem);
+    const Workspace w = workspaceNamed(workspace);
+    QVERIFY(stepsOpened(w, problem));
+    QCOMPARE(FormSteps->MethodForm(), Form::CoveringLines);
+    QVERIFY(FormSteps->rbLines->isChecked());
+
+    // Shift+Tab from the first table reaches the choice; the arrow key takes the other form.
+    QCOMPARE(QApplication::focusWidget(), FormSteps->StepMatrix(0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), FormSteps->rbLines);
+    QTest::keyClick(FormSteps->rbLines, Qt::Key_Right);
+    QVERIFY(FormSteps->rbStars->isChecked());
+    QCOMPARE(FormSteps->MethodForm(), Form::StarsAndPrimes);
+    const assignment::hungarian::Steps &steps = FormSteps->ShownSteps();
+    QCOMPARE(steps.form, Form::StarsAndPrimes);
+    QCOMPARE(FormSteps->StepCount(), int(steps.steps.size()));
+    QCOMPARE(FormSteps->CurrentStep(), 0);
+    QVERIFY(std::any_of(steps.steps.begin(), steps.steps.end(),
+                        [](const auto &step) { return step.kind == StepKind::Stars; }));
+    QVERIFY(std::none_of(steps.steps.begin(), steps.steps.end(),
+                         [](const auto &step) { return step.kind == StepKind::Covering; }));
+    // The same answer as the workspace's.
+    QCOMPARE(chosenPairs(steps), markedPairs(w.assignment));
+    const QString last = FormSteps->StepLines(FormSteps->StepCount() - 1)->text();
+    QVERIFY2(last.contains(QStringLiteral("= %1 — значение целевой функции").arg(w.objective->text())),
+             qPrintable(last));
+    QCOMPARE(FormSteps->rbStars, QApplication::focusWidget());
+
+    // Closed and opened again, and on a new calculation, the steps stay in the form chosen.
+    FormSteps->Close();
+    QVERIFY(showWorkspace(w.form));
+    QTest::keyClick(w.form, Qt::Key_F7);
+    QVERIFY(FormSteps->isVisible());
+    QCOMPARE(FormSteps->ShownSteps().form, Form::StarsAndPrimes);
+    QVERIFY(FormSteps->rbStars->isChecked());
+    QVERIFY(showWorkspace(w.form));
+    click(w.calculate);
+    QCOMPARE(FormSteps->ShownSteps().form, Form::StarsAndPrimes);
+    FormSteps->SetMethodForm(Form::CoveringLines);
+    QVERIFY(FormSteps->rbLines->isChecked());
+    QCOMPARE(FormSteps->ShownSteps().form, Form::CoveringLines);
 }
 
 ASSIGNMENT_TEST_MAIN(StepsViewTest)
