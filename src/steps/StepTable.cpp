@@ -503,7 +503,8 @@ StepTable MakeStepTable(const Steps &steps, int index)
 {
     const Step &step = steps.steps[size_t(index)];
     StepTable table;
-    table.heading = Texts::StepHeading.toString().arg(index + 1).arg(steps.steps.size()).arg(title(step.kind));
+    const QString named = starsForm(steps) && step.kind == StepKind::Shift ? text(Texts::StepShiftH) : title(step.kind);
+    table.heading = Texts::StepHeading.toString().arg(index + 1).arg(steps.steps.size()).arg(named);
     table.lines = stepLines(steps, index);
 
     const int rows = step.matrix.rows;

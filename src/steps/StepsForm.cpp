@@ -88,6 +88,8 @@ TStepsForm::TStepsForm()
         formGroup->addButton(item);
     }
     rbLines->setChecked(true);
+    // Tab stops at the form chosen, as it does in a group of radio buttons; the arrow keys go to the other.
+    rbStars->setFocusPolicy(Qt::ClickFocus);
     formsLabel->setBuddy(rbLines);
     forms->addWidget(formsLabel);
     forms->addWidget(rbLines);
@@ -278,6 +280,8 @@ void TStepsForm::SetMethodForm(assignment::hungarian::Form form)
     const bool stars = form == assignment::hungarian::Form::StarsAndPrimes;
     if (rbStars->isChecked() != stars)
         (stars ? rbStars : rbLines)->setChecked(true);
+    rbLines->setFocusPolicy(stars ? Qt::ClickFocus : Qt::StrongFocus);
+    rbStars->setFocusPolicy(stars ? Qt::StrongFocus : Qt::ClickFocus);
     if (form == m_form)
         return;
     m_form = form;

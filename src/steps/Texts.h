@@ -124,14 +124,13 @@ inline constexpr QStringView ExplainStars =
 // %1 the marked columns, %2 n.
 inline constexpr QStringView MarkedColumnsAgain = u"Столбцы с 0* снова отмечены «+»: %1 из %2.";
 // %1 n.
-inline constexpr QStringView AllColumnsMarked =
-    u"Отмечены все %1 столбцов: %1 нулей со звёздочкой независимы — по одному в каждой строке и в каждом столбце.";
+inline constexpr QStringView AllColumnsMarked = u"Отмечены все столбцы (их %1): нули со звёздочкой независимы и стоят "
+                                                u"по одному в каждой строке и в каждом столбце.";
 inline constexpr QStringView ExplainPrimes =
-    u"Ноль, не закрытый отметками (ни в отмеченной строке, ни в отмеченном столбце), отмечен штрихом (0'), по "
-    u"одному:";
+    u"Нули вне отмеченных строк и столбцов отмечены штрихом (0') по одному, строка за строкой:";
 // %1 the prime's row, %2 its column, %3 the star's column.
 inline constexpr QStringView PrimeBesideStar =
-    u"0' (%1, %2): в строке %1 есть 0* — строка %1 отмечена «+», с его столбца %3 отметка снята;";
+    u"0' (%1, %2): в строке %1 есть 0* (в столбце %3) — строка %1 отмечена «+», со столбца %3 отметка снята.";
 // %1 the prime's row, %2 its column.
 inline constexpr QStringView PrimeStartsChain = u"0' (%1, %2): в строке %1 нет 0* — от него строится цепочка.";
 inline constexpr QStringView NoUnmarkedZero =

@@ -55,8 +55,8 @@ StepTable fixture()
     table.heading = QStringLiteral("Шаг 1 из 1");
     table.rows = 1;
     table.cols = 6;
-    table.cells = {cell("0", false, false), cell("0", true, false), cell("0", false, true), cell("0", true, true),
-                   chained("0"),           cell("8", true, true)};
+    table.cells = {cell("0", false, false), cell("0", true, false), cell("0", false, true),
+                   cell("0", true, true),   chained("0"),           cell("8", true, true)};
     table.columnHeaders = table.columnHeaderNames = QStringList{"1", "2", "3", "4", "5", "6"};
     table.rowHeaders = table.rowHeaderNames = QStringList{"1"};
     table.rowsCrossed = {true};
