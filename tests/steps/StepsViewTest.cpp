@@ -1115,37 +1115,47 @@ void StepsViewTest::cellsNameTheirMarks_data()
     QTest::addColumn<int>("col");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("rowHeader");
+    QTest::addColumn<bool>("stars");
     QTest::newRow("entered prohibited pair")
         << Problem{2, 2, {"4|1", "2|3"}, {{2, 1}}} << int(StepKind::Entered) << 0 << 1 << "1, запрещённая пара"
-        << "1";
+        << "1" << false;
     QTest::newRow("prohibited pair as M")
         << Problem{2, 2, {"4|1", "2|3"}, {{2, 1}}} << int(StepKind::ProhibitedAsM) << 0 << 1 << "M, запрещённая пара"
-        << "1";
+        << "1" << false;
     // Row 1 is 4 and M: its minimum, 4, is taken from M too.
     QTest::newRow("prohibited pair reduced")
         << Problem{2, 2, {"4|1", "2|3"}, {{2, 1}}} << int(StepKind::RowReduction) << 0 << 1 << "M−4, запрещённая пара"
-        << "1";
+        << "1" << false;
     QTest::newRow("fictitious row") << Problem{1, 2, {"4|1"}, {}} << int(StepKind::Balanced) << 1 << 0 << "0"
-                                    << "фиктивный кандидат 2";
+                                    << "фиктивный кандидат 2" << false;
     QTest::newRow("row minimum") << Problem{2, 2, {"4|1", "2|3"}, {}} << int(StepKind::RowReduction) << 1 << 2
                                  << "2, вычтенный минимум"
-                                 << "2";
+                                 << "2" << false;
     QTest::newRow("chosen zero") << Problem{2, 2, {"4|1", "2|3"}, {}} << int(StepKind::IndependentZeros) << 0 << 1
                                  << "0, выбранный независимый ноль"
-                                 << "1";
+                                 << "1" << false;
     // After the reductions the zeros fill row 1 and column 1: those two lines alone cover them.
     QTest::newRow("crossed twice") << shifted << int(StepKind::Covering) << 0 << 0
                                    << "0, строка вычеркнута, столбец вычеркнут"
-                                   << "1";
+                                   << "1" << false;
     QTest::newRow("crossed row") << shifted << int(StepKind::Covering) << 0 << 2 << "0, строка вычеркнута"
-                                 << "1";
+                                 << "1" << false;
     QTest::newRow("crossed column") << shifted << int(StepKind::Covering) << 2 << 0 << "0, столбец вычеркнут"
-                                    << "3";
+                                    << "3" << false;
     QTest::newRow("theta") << shifted << int(StepKind::Covering) << 1 << 1 << "1, θ, наименьший непокрытый элемент"
-                           << "2";
+                           << "2" << false;
     QTest::newRow("chosen cost") << Problem{2, 2, {"4|1", "2|3"}, {}} << int(StepKind::Optimum) << 1 << 0
                                  << "2, выбранная пара"
-                                 << "2";
+                                 << "2" << false;
+    // The form with starred and primed zeros on the 3 x 3 with a shift: a star in the first row, the prime beside
+    // it in the row it marks, and the first cell of the first chain.
+    QTest::newRow("star") << shifted << int(StepKind::Stars) << 0 << 0 << "0, ноль со звёздочкой"
+                          << "1" << true;
+    QTest::newRow("prime in a marked row") << shifted << int(StepKind::Primes) << 0 << 1 << "0, ноль со штрихом"
+                                           << "1, отмечен «+»" << true;
+    QTest::newRow("chain") << shifted << int(StepKind::Chain) << 1 << 0
+                           << "0, ноль со звёздочкой, клетка 1 из 3 цепочки"
+                           << "2" << true;
 }
 
 void StepsViewTest::cellsNameTheirMarks()
@@ -1156,12 +1166,15 @@ void StepsViewTest::cellsNameTheirMarks()
     QFETCH(int, col);
     QFETCH(QString, name);
     QFETCH(QString, rowHeader);
+    QFETCH(bool, stars);
     const Workspace w =
         workspaceNamed(problem.prohibited.isEmpty() ? QStringLiteral("Form6") : QStringLiteral("Form7"));
     QVERIFY(showWorkspace(w.form));
     calculate(w, problem);
     QTest::keyClick(w.form, Qt::Key_F7);
     QVERIFY(FormSteps && FormSteps->isVisible());
+    FormSteps->SetMethodForm(stars ? assignment::hungarian::Form::StarsAndPrimes
+                                   : assignment::hungarian::Form::CoveringLines);
     int index = 0;
     while (index < FormSteps->StepCount() && int(FormSteps->ShownSteps().steps[size_t(index)].kind) != kind)
         ++index;
