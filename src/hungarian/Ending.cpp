@@ -117,9 +117,10 @@ void endSteps(Steps &s, const Reduction &reduction, const std::int32_t *cost, st
               const int *columnOfRow)
 {
     const int n = s.n;
+    // The last stars stand as the student starred them: the zeros chosen are the ones on the page.
     if (columnOfRow)
         zeros = givenZeros(s, reduction.reduced, columnOfRow);
-    else
+    else if (s.form == Form::CoveringLines)
         orderFictitious(s, reduction.reduced, zeros);
 
     Step chosen = squareStep(s, StepKind::IndependentZeros, reduction.reduced);

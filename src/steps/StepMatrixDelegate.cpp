@@ -11,6 +11,8 @@ namespace {
 
 // How much of the text's colour a crossed line's band lays over the cell: twice where two lines cross.
 constexpr int bandAlpha = 28;
+// How far inside its cell a chain's frame stands.
+constexpr int chainInset = 4;
 
 } // namespace
 
@@ -75,6 +77,31 @@ void StepMatrixDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         const int x = whole.center().x();
         segment(QPoint(x, whole.top()), QPoint(x, baseline + glyphs.top() - gap));
         segment(QPoint(x, baseline + glyphs.bottom() + gap), QPoint(x, whole.bottom() + 1));
+    }
+    // The chain: a rounded frame round each of its cells, and a thick line from frame to frame in its order,
+    // broken at the texts of the cells it passes.
+    if (cell.chainOrder > 0) {
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setPen(QPen(ink, 2));
+        painter->drawRoundedRect(r.adjusted(chainInset, chainInset, -chainInset, -chainInset), 6, 6);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+    }
+    if (cell.chainLinks != 0) {
+        painter->setPen(QPen(ink, 3, Qt::SolidLine, Qt::FlatCap));
+        const QPoint middle = whole.center();
+        const bool framed = cell.chainOrder > 0;
+        const int up = framed ? whole.top() + chainInset : baseline + glyphs.top() - gap;
+        const int down = framed ? whole.bottom() + 1 - chainInset : baseline + glyphs.bottom() + gap;
+        const int leftEnd = framed ? whole.left() + chainInset : left - gap;
+        const int rightEnd = framed ? whole.right() + 1 - chainInset : left + glyphs.width() + gap;
+        if (cell.chainLinks & StepTable::LinkUp)
+            segment(QPoint(middle.x(), whole.top()), QPoint(middle.x(), up));
+        if (cell.chainLinks & StepTable::LinkDown)
+            segment(QPoint(middle.x(), down), QPoint(middle.x(), whole.bottom() + 1));
+        if (cell.chainLinks & StepTable::LinkLeft)
+            segment(QPoint(whole.left(), middle.y()), QPoint(leftEnd, middle.y()));
+        if (cell.chainLinks & StepTable::LinkRight)
+            segment(QPoint(rightEnd, middle.y()), QPoint(whole.right() + 1, middle.y()));
     }
     painter->restore();
 }

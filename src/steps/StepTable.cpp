@@ -23,6 +23,17 @@ QString number(std::int64_t value)
     return QString::number(qint64(value));
 }
 
+int countOf(const std::vector<bool> &flags)
+{
+    return int(std::count(flags.begin(), flags.end(), true));
+}
+
+// The lines of a shift: the crossed or marked rows and columns, however many the form counts.
+int linesOf(const Step &step)
+{
+    return countOf(step.coveredRows) + countOf(step.coveredColumns);
+}
+
 QString title(StepKind kind)
 {
     switch (kind) {
@@ -48,14 +59,33 @@ QString title(StepKind kind)
         return text(Texts::StepOptimum);
     case StepKind::Infeasible:
         return text(Texts::StepInfeasible);
+    case StepKind::Stars:
+        return text(Texts::StepStars);
+    case StepKind::Primes:
+        return text(Texts::StepPrimes);
+    case StepKind::Chain:
+        return text(Texts::StepChain);
     }
     return QString();
 }
 
-// A shift keeps the lines of its covering: they show where θ came off and where it went on.
-bool hasLines(StepKind kind)
+bool starsForm(const Steps &steps)
 {
-    return kind == StepKind::Covering || kind == StepKind::Shift || kind == StepKind::CoveringComplete;
+    return steps.form == assignment::hungarian::Form::StarsAndPrimes;
+}
+
+// The steps of the starred and primed form that mark rows and columns «+» and show 0* and 0'.
+bool marksZeros(const Steps &steps, StepKind kind)
+{
+    return starsForm(steps)
+        && (kind == StepKind::Stars || kind == StepKind::Primes || kind == StepKind::Chain || kind == StepKind::Shift);
+}
+
+// A shift keeps the lines of its covering: they show where θ came off and where it went on.
+bool hasLines(const Steps &steps, StepKind kind)
+{
+    return !starsForm(steps)
+        && (kind == StepKind::Covering || kind == StepKind::Shift || kind == StepKind::CoveringComplete);
 }
 
 bool showsChosen(StepKind kind)
@@ -106,6 +136,13 @@ QString crossedLines(const Steps &steps, const Step &step)
         + QLatin1Char(' ') + Texts::CrossedColumns.toString().arg(numbers(step.coveredColumns, [&](int c) {
               return columnHeader(steps, c);
           }));
+}
+
+QString markedLines(const Steps &steps, const Step &step)
+{
+    return Texts::MarkedLines.toString().arg(
+        numbers(step.coveredRows, [&](int r) { return rowHeader(steps, r); }),
+        numbers(step.coveredColumns, [&](int c) { return columnHeader(steps, c); }));
 }
 
 int chosenColumn(const Step &step, int row)
@@ -188,8 +225,8 @@ QString boundLine(const Steps &steps)
     QString terms = termsText({sum(stepOfKind(steps, StepKind::RowReduction)->rowMinimum),
                                sum(stepOfKind(steps, StepKind::ColumnReduction)->columnMinimum)});
     for (const Step &step : steps.steps) {
-        if (step.kind == StepKind::Covering)
-            terms += Texts::BoundTerm.toString().arg(number(step.theta)).arg(steps.n).arg(step.lineCount);
+        if (step.kind == StepKind::Shift)
+            terms += Texts::BoundTerm.toString().arg(number(step.theta)).arg(steps.n).arg(linesOf(step));
     }
     return Texts::BoundReached.toString().arg(terms, number(steps.bound));
 }
@@ -209,25 +246,109 @@ QStringList potentialLines(const Steps &steps)
             Texts::PotentialsProve.toString().arg(termsText({u, v}), number(u + v))};
 }
 
-int countOf(const std::vector<bool> &flags)
-{
-    return int(std::count(flags.begin(), flags.end(), true));
-}
-
 QStringList shiftLines(const Steps &steps, const Step &step, std::int64_t boundBefore)
 {
     const int rowsLeft = steps.n - countOf(step.coveredRows);
     const int columnsCrossed = countOf(step.coveredColumns);
-    const std::int64_t rise = step.theta * (steps.n - step.lineCount);
+    const std::int64_t rise = step.theta * (steps.n - linesOf(step));
     return {Texts::ExplainShift.toString().arg(number(step.theta)), crossedLines(steps, step),
             Texts::WhyShift.toString()
                 .arg(rowsLeft)
                 .arg(columnsCrossed)
                 .arg(steps.n)
-                .arg(step.lineCount)
+                .arg(linesOf(step))
                 .arg(number(step.theta), number(rise))
-                .arg(steps.n - step.lineCount),
+                .arg(steps.n - linesOf(step)),
             Texts::BoundAfterShift.toString().arg(termsText({boundBefore, rise}), number(step.bound))};
+}
+
+QString cellName(const Steps &steps, QStringView form, assignment::hungarian::Cell cell)
+{
+    return form.toString().arg(rowHeader(steps, cell.row), columnHeader(steps, cell.col));
+}
+
+int starColumn(const Step &step, int row)
+{
+    for (const auto &star : step.stars) {
+        if (star.row == row)
+            return star.col;
+    }
+    return -1;
+}
+
+QString columnsMarkedLine(const Steps &steps, const Step &step, QStringView form)
+{
+    const int marked = countOf(step.coveredColumns);
+    return marked == steps.n ? Texts::AllColumnsMarked.toString().arg(steps.n)
+                             : form.toString().arg(marked).arg(steps.n);
+}
+
+QStringList primeLines(const Steps &steps, const Step &step)
+{
+    QStringList lines{text(Texts::ExplainPrimes)};
+    bool chain = false;
+    for (size_t i = step.primes.size() - size_t(step.newPrimes); i < step.primes.size(); ++i) {
+        const auto prime = step.primes[i];
+        const int star = starColumn(step, prime.row);
+        if (star < 0) {
+            lines << Texts::PrimeStartsChain.toString().arg(rowHeader(steps, prime.row),
+                                                            columnHeader(steps, prime.col));
+            chain = true;
+        } else {
+            lines << Texts::PrimeBesideStar.toString().arg(rowHeader(steps, prime.row), columnHeader(steps, prime.col),
+                                                           columnHeader(steps, star));
+        }
+    }
+    if (!chain)
+        lines << text(Texts::NoUnmarkedZero);
+    lines << markedLines(steps, step);
+    return lines;
+}
+
+QStringList chainLines(const Steps &steps, const Step &step)
+{
+    QStringList links;
+    for (size_t i = 0; i < step.chain.size(); ++i)
+        links << cellName(steps, i % 2 == 0 ? Texts::ChainPrime : Texts::ChainStar, step.chain[i]);
+    return {Texts::ExplainChain.toString().arg(links.join(QStringLiteral(" → "))).arg(step.stars.size()),
+            columnsMarkedLine(steps, step, Texts::MarkedColumnsAgain)};
+}
+
+// The least element in no marked row or column before the shift, the first of them row by row.
+assignment::hungarian::Cell leastUnmarked(const Step &before, const Step &shift)
+{
+    assignment::hungarian::Cell at{-1, -1};
+    std::int64_t least = 0;
+    for (int r = 0; r < before.matrix.rows; ++r) {
+        for (int c = 0; c < before.matrix.cols; ++c) {
+            if (shift.coveredRows[size_t(r)] || shift.coveredColumns[size_t(c)])
+                continue;
+            if (at.row < 0 || before.matrix.at(r, c) < least) {
+                least = before.matrix.at(r, c);
+                at = {r, c};
+            }
+        }
+    }
+    return at;
+}
+
+QStringList shiftHLines(const Steps &steps, const Step &before, const Step &step)
+{
+    const int rowsLeft = steps.n - countOf(step.coveredRows);
+    const int columnsMarked = countOf(step.coveredColumns);
+    const std::int64_t rise = step.theta * (steps.n - linesOf(step));
+    const auto at = leastUnmarked(before, step);
+    return {
+        Texts::ExplainShiftH.toString().arg(number(step.theta), rowHeader(steps, at.row), columnHeader(steps, at.col)),
+        markedLines(steps, step),
+        Texts::WhyShiftH.toString()
+            .arg(rowsLeft)
+            .arg(columnsMarked)
+            .arg(steps.n)
+            .arg(linesOf(step))
+            .arg(number(step.theta), number(rise))
+            .arg(steps.n - linesOf(step)),
+        Texts::BoundAfterShift.toString().arg(termsText({before.bound, rise}), number(step.bound))};
 }
 
 QStringList stepLines(const Steps &steps, int index)
@@ -262,7 +383,19 @@ QStringList stepLines(const Steps &steps, int index)
                                                     columnHeader(steps, step.thetaAt.col));
         break;
     case StepKind::Shift:
-        lines << shiftLines(steps, step, boundBefore);
+        lines << (starsForm(steps) ? shiftHLines(steps, steps.steps[size_t(index - 1)], step)
+                                   : shiftLines(steps, step, boundBefore));
+        break;
+    case StepKind::Stars:
+        lines << Texts::ExplainStars.toString().arg(countOf(step.coveredColumns)).arg(steps.n);
+        if (countOf(step.coveredColumns) == steps.n)
+            lines << Texts::AllColumnsMarked.toString().arg(steps.n);
+        break;
+    case StepKind::Primes:
+        lines << primeLines(steps, step);
+        break;
+    case StepKind::Chain:
+        lines << chainLines(steps, step);
         break;
     case StepKind::CoveringComplete:
         lines << Texts::ExplainCoveringComplete.toString().arg(step.lineCount) << crossedLines(steps, step);
@@ -291,12 +424,19 @@ StepTable::Cell matrixCell(const Steps &steps, const Step &step, int r, int c)
     const bool prohibited = steps.m > 0 && steps.isProhibited(r, c);
     cell.text = prohibited && showsM(step.kind) ? mText(value, steps.m) : number(value);
     cell.prohibited = prohibited && !showsM(step.kind);
-    if (hasLines(step.kind)) {
+    if (hasLines(steps, step.kind)) {
         cell.rowCrossed = step.coveredRows[size_t(r)];
         cell.columnCrossed = step.coveredColumns[size_t(c)];
         cell.theta = step.kind == StepKind::Covering && step.thetaAt == assignment::hungarian::Cell{r, c};
     }
     cell.chosen = showsChosen(step.kind) && chosenColumn(step, r) == c;
+    if (marksZeros(steps, step.kind)) {
+        const assignment::hungarian::Cell here{r, c};
+        cell.starred = std::find(step.stars.begin(), step.stars.end(), here) != step.stars.end();
+        cell.primed = std::find(step.primes.begin(), step.primes.end(), here) != step.primes.end();
+        const auto link = std::find(step.chain.begin(), step.chain.end(), here);
+        cell.chainOrder = link == step.chain.end() ? 0 : int(link - step.chain.begin()) + 1;
+    }
     QStringList name{cell.text};
     if (prohibited)
         name << text(Texts::MarkProhibited);
@@ -310,8 +450,43 @@ StepTable::Cell matrixCell(const Steps &steps, const Step &step, int r, int c)
         name << text(step.kind == StepKind::IndependentZeros ? Texts::MarkChosenZero : Texts::MarkChosen);
         cell.text += QLatin1Char('*');
     }
+    if (cell.starred) {
+        name << text(Texts::MarkStar);
+        cell.text += QLatin1Char('*');
+    }
+    if (cell.primed) {
+        name << text(Texts::MarkPrime);
+        cell.text += QLatin1Char('\'');
+    }
+    if (cell.chainOrder > 0)
+        name << Texts::MarkChain.toString().arg(cell.chainOrder).arg(step.chain.size());
     cell.name = name.join(QStringLiteral(", "));
     return cell;
+}
+
+// The chain's line from each of its cells to the next, through the cells between them in their row or column.
+void linkChain(StepTable &table, const Step &step)
+{
+    const auto at = [&table](int r, int c) -> StepTable::Cell & {
+        return table.cells[size_t(r) * size_t(table.cols) + size_t(c)];
+    };
+    for (size_t i = 1; i < step.chain.size(); ++i) {
+        const auto from = step.chain[i - 1];
+        const auto to = step.chain[i];
+        if (from.col == to.col) {
+            const int top = std::min(from.row, to.row);
+            const int bottom = std::max(from.row, to.row);
+            for (int r = top; r <= bottom; ++r)
+                at(r, from.col).chainLinks |=
+                    (r > top ? StepTable::LinkUp : 0) | (r < bottom ? StepTable::LinkDown : 0);
+        } else if (from.row == to.row) {
+            const int left = std::min(from.col, to.col);
+            const int right = std::max(from.col, to.col);
+            for (int c = left; c <= right; ++c)
+                at(from.row, c).chainLinks |=
+                    (c > left ? StepTable::LinkLeft : 0) | (c < right ? StepTable::LinkRight : 0);
+        }
+    }
 }
 
 StepTable::Cell minimumCell(std::int64_t value)
@@ -328,7 +503,8 @@ StepTable MakeStepTable(const Steps &steps, int index)
 {
     const Step &step = steps.steps[size_t(index)];
     StepTable table;
-    table.heading = Texts::StepHeading.toString().arg(index + 1).arg(steps.steps.size()).arg(title(step.kind));
+    const QString named = starsForm(steps) && step.kind == StepKind::Shift ? text(Texts::StepShiftH) : title(step.kind);
+    table.heading = Texts::StepHeading.toString().arg(index + 1).arg(steps.steps.size()).arg(named);
     table.lines = stepLines(steps, index);
 
     const int rows = step.matrix.rows;
@@ -356,9 +532,28 @@ StepTable MakeStepTable(const Steps &steps, int index)
     }
     table.rowsCrossed.assign(size_t(table.rows), false);
     table.columnsCrossed.assign(size_t(table.cols), false);
-    if (hasLines(step.kind)) {
+    if (hasLines(steps, step.kind)) {
         std::copy(step.coveredRows.begin(), step.coveredRows.end(), table.rowsCrossed.begin());
         std::copy(step.coveredColumns.begin(), step.coveredColumns.end(), table.columnsCrossed.begin());
+    }
+    table.rowsMarked.assign(size_t(table.rows), false);
+    table.columnsMarked.assign(size_t(table.cols), false);
+    if (marksZeros(steps, step.kind)) {
+        for (int r = 0; r < rows; ++r) {
+            table.rowsMarked[size_t(r)] = step.coveredRows[size_t(r)];
+            if (table.rowsMarked[size_t(r)]) {
+                table.rowHeaders[r] += Texts::MarkedSign.toString();
+                table.rowHeaderNames[r] = Texts::MarkedHeader.toString().arg(table.rowHeaderNames[r]);
+            }
+        }
+        for (int c = 0; c < cols; ++c) {
+            table.columnsMarked[size_t(c)] = step.coveredColumns[size_t(c)];
+            if (table.columnsMarked[size_t(c)]) {
+                table.columnHeaders[c] += Texts::MarkedSign.toString();
+                table.columnHeaderNames[c] = Texts::MarkedHeader.toString().arg(table.columnHeaderNames[c]);
+            }
+        }
+        table.chainLength = int(step.chain.size());
     }
     table.cells.reserve(size_t(table.rows) * size_t(table.cols));
     for (int r = 0; r < table.rows; ++r) {
@@ -371,5 +566,6 @@ StepTable MakeStepTable(const Steps &steps, int index)
                 table.cells.push_back(matrixCell(steps, step, r, c));
         }
     }
+    linkChain(table, step);
     return table;
 }

@@ -20,7 +20,14 @@ struct StepTable
         bool chosen = false;
         bool theta = false;
         bool prohibited = false; // an entered prohibited pair, struck through
+        bool starred = false;    // 0*, in the form with starred and primed zeros
+        bool primed = false;     // 0'
+        int chainOrder = 0;      // its place in the step's chain, from 1; 0 off the chain
+        int chainLinks = 0;      // the sides of the cell the chain's line leaves by (ChainLink)
     };
+
+    // The sides a chain's line leaves a cell by, towards the cell before or after it in the chain.
+    enum ChainLink { LinkUp = 1, LinkDown = 2, LinkLeft = 4, LinkRight = 8 };
 
     QString heading;
     // The first line says what the step did; the others why, and what it found.
@@ -33,6 +40,10 @@ struct StepTable
     // Each row and column of the table whose line is crossed.
     std::vector<bool> rowsCrossed;
     std::vector<bool> columnsCrossed;
+    // Each row and column marked «+», in the form with starred and primed zeros; the headers say so.
+    std::vector<bool> rowsMarked;
+    std::vector<bool> columnsMarked;
+    int chainLength = 0;
     int rows = 0;
     int cols = 0;
     std::vector<Cell> cells; // row by row

@@ -33,6 +33,8 @@ QString signsLine(const StepTable &table, bool headersOnly)
         signs << Texts::SignRowCrossed.toString();
     if (anyOf(table.columnsCrossed))
         signs << Texts::SignColumnCrossed.toString();
+    if (anyOf(table.rowsMarked) || anyOf(table.columnsMarked))
+        signs << Texts::SignMarked.toString();
     if (headersOnly)
         return signs.isEmpty() ? QString() : Texts::SignsLead.toString().arg(signs.join(QStringLiteral("; ")));
     if (anyOf(table, &StepTable::Cell::theta))
@@ -41,6 +43,12 @@ QString signsLine(const StepTable &table, bool headersOnly)
         signs << Texts::SignChosen.toString();
     if (anyOf(table, &StepTable::Cell::prohibited))
         signs << Texts::SignProhibited.toString();
+    if (anyOf(table, &StepTable::Cell::starred))
+        signs << Texts::SignStar.toString();
+    if (anyOf(table, &StepTable::Cell::primed))
+        signs << Texts::SignPrime.toString();
+    if (table.chainLength > 0)
+        signs << Texts::SignChain.toString();
     return signs.isEmpty() ? QString() : Texts::SignsLead.toString().arg(signs.join(QStringLiteral("; ")));
 }
 
@@ -62,6 +70,8 @@ QString textWithSigns(const StepTable::Cell &cell)
         return QLatin1Char('[') + cell.text + QLatin1Char(']');
     if (cell.prohibited)
         return QLatin1Char('~') + cell.text + QLatin1Char('~');
+    if (cell.chainOrder > 0)
+        return QLatin1Char('{') + cell.text + QLatin1Char('}');
     return cell.text;
 }
 
@@ -74,6 +84,8 @@ QString border(const StepTable::Cell &cell)
 {
     if (cell.chosen)
         return QStringLiteral("border:2px solid #000000");
+    if (cell.chainOrder > 0)
+        return QStringLiteral("border:3px double #000000");
     if (cell.theta)
         return QStringLiteral("border:2px dashed #000000");
     return QStringLiteral("border:1px solid #808080");

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTableView>
@@ -72,6 +74,28 @@ TStepsForm::TStepsForm()
     addAction(m_copy);
 
     auto *layout = new QVBoxLayout(Client());
+    auto *forms = new QHBoxLayout;
+    auto *formsLabel =
+        createText(Client(), "lblForm", Texts::FormsName.toString() + QLatin1Char(':'), Tahoma(textHeight));
+    formsLabel->setWordWrap(false);
+    rbLines = new QRadioButton(Texts::FormLines.toString(), Client());
+    rbLines->setObjectName(QStringLiteral("rbLines"));
+    rbStars = new QRadioButton(Texts::FormStars.toString(), Client());
+    rbStars->setObjectName(QStringLiteral("rbStars"));
+    auto *formGroup = new QButtonGroup(this);
+    for (QRadioButton *item : {rbLines, rbStars}) {
+        item->setFont(Tahoma(textHeight));
+        formGroup->addButton(item);
+    }
+    rbLines->setChecked(true);
+    // Tab stops at the form chosen, as it does in a group of radio buttons; the arrow keys go to the other.
+    rbStars->setFocusPolicy(Qt::ClickFocus);
+    formsLabel->setBuddy(rbLines);
+    forms->addWidget(formsLabel);
+    forms->addWidget(rbLines);
+    forms->addWidget(rbStars);
+    forms->addStretch(1);
+    layout->addLayout(forms);
     m_area = new QScrollArea(Client());
     m_area->setFocusPolicy(Qt::NoFocus);
     m_area->setWidgetResizable(true);
@@ -104,6 +128,12 @@ TStepsForm::TStepsForm()
     buttons->addWidget(btnClose);
     layout->addLayout(buttons);
 
+    connect(rbStars, &QRadioButton::toggled, this, [this](bool stars) {
+        Application->Dispatch([this, stars] {
+            SetMethodForm(stars ? assignment::hungarian::Form::StarsAndPrimes
+                                : assignment::hungarian::Form::CoveringLines);
+        });
+    });
     connect(btnBack, &QPushButton::clicked, this, [this] { Application->Dispatch([this] { Back(); }); });
     connect(btnNext, &QPushButton::clicked, this, [this] { Application->Dispatch([this] { Next(); }); });
     connect(chkAll, &QCheckBox::toggled, this,
@@ -154,6 +184,7 @@ void TStepsForm::Forget(const QObject *source)
     const bool focusInSteps = m_page->isAncestorOf(focusWidget());
     clearSteps();
     m_steps = assignment::hungarian::Steps();
+    m_problem.reset();
     m_current = 0;
     m_gone->show();
     showCurrent();
@@ -168,9 +199,11 @@ const QObject *TStepsForm::Source() const
 
 void TStepsForm::build(const CalculatedProblem &problem)
 {
-    m_steps = assignment::hungarian::buildSteps(problem.rows, problem.cols, problem.costs.data(),
-                                                problem.prohibited.empty() ? nullptr : problem.prohibited.data(),
-                                                problem.columnOfRow.empty() ? nullptr : problem.columnOfRow.data());
+    m_steps =
+        assignment::hungarian::buildSteps(problem.rows, problem.cols, problem.costs.data(),
+                                          problem.prohibited.empty() ? nullptr : problem.prohibited.data(),
+                                          problem.columnOfRow.empty() ? nullptr : problem.columnOfRow.data(), m_form);
+    m_problem = problem;
     clearSteps();
     m_gone->hide();
     const QFont headingFont = Tahoma(textHeight + 2, fsBold);
@@ -188,6 +221,13 @@ void TStepsForm::build(const CalculatedProblem &problem)
         m_pageLayout->insertWidget(m_pageLayout->count() - 1, widget);
         m_panels.push_back({widget, lines, matrix});
     }
+    // Tab goes from the choice of form through the steps' tables to the buttons, as they stand on the page.
+    QWidget *previous = rbStars;
+    for (const Panel &panel : m_panels) {
+        setTabOrder(previous, panel.matrix);
+        previous = panel.matrix;
+    }
+    setTabOrder(previous, btnBack);
     m_current = 0;
     showCurrent();
 }
@@ -228,6 +268,28 @@ void TStepsForm::hideEvent(QHideEvent *event)
     // A desktop need not activate any window when one closes.
     if (!event->spontaneous() && m_opener && m_opener->isVisible())
         m_opener->activateWindow();
+}
+
+assignment::hungarian::Form TStepsForm::MethodForm() const
+{
+    return m_form;
+}
+
+void TStepsForm::SetMethodForm(assignment::hungarian::Form form)
+{
+    const bool stars = form == assignment::hungarian::Form::StarsAndPrimes;
+    if (rbStars->isChecked() != stars)
+        (stars ? rbStars : rbLines)->setChecked(true);
+    rbLines->setFocusPolicy(stars ? Qt::ClickFocus : Qt::StrongFocus);
+    rbStars->setFocusPolicy(stars ? Qt::StrongFocus : Qt::ClickFocus);
+    if (form == m_form)
+        return;
+    m_form = form;
+    // The same problem from its first step, in the other form; the keyboard stays on the choice.
+    if (m_problem) {
+        const CalculatedProblem problem = *m_problem;
+        build(problem);
+    }
 }
 
 void TStepsForm::Back()

@@ -6,12 +6,14 @@
 
 #include <QPointer>
 
+#include <optional>
 #include <vector>
 
 class QAction;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QScrollArea;
 class QTableView;
 class QVBoxLayout;
@@ -49,12 +51,18 @@ public:
     // The line that says the steps are gone, shown in their place.
     QLabel *GoneLine() const;
 
+    // The form of the method the steps are shown in; the choice holds for the rest of the run.
+    assignment::hungarian::Form MethodForm() const;
+    void SetMethodForm(assignment::hungarian::Form form);
+
     void Back();
     void Next();
     void SetAllSteps(bool all);
     // Every step on the clipboard, as text and as HTML.
     void CopySteps();
 
+    QRadioButton *rbLines;
+    QRadioButton *rbStars;
     QPushButton *btnBack;
     QPushButton *btnNext;
     QCheckBox *chkAll;
@@ -77,6 +85,9 @@ private:
         QTableView *matrix;
     };
 
+    assignment::hungarian::Form m_form = assignment::hungarian::Form::CoveringLines;
+    // The problem the steps are of, while they are shown, to show them again in the other form.
+    std::optional<CalculatedProblem> m_problem;
     assignment::hungarian::Steps m_steps;
     std::vector<Panel> m_panels;
     int m_current = 0;

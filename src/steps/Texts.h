@@ -24,6 +24,10 @@ inline constexpr QStringView StepsNext = u"Далее";
 inline constexpr QStringView StepsAll = u"Все шаги на одной странице";
 inline constexpr QStringView StepsCopy = u"Копировать шаги";
 inline constexpr QStringView StepsClose = u"Закрыть";
+// The two forms of the method the window shows, as courses teach them; the group's name for a screen reader.
+inline constexpr QStringView FormsName = u"Форма метода";
+inline constexpr QStringView FormLines = u"Покрытие нулей линиями";
+inline constexpr QStringView FormStars = u"Нули со звёздочкой и штрихом";
 // What the window says once the workspace's optimum is gone.
 inline constexpr QStringView StepsGone = u"Задача изменилась: эти шаги относились к прежней задаче. «Рассчитать» "
                                          u"в рабочем окне покажет шаги новой.";
@@ -44,6 +48,10 @@ inline constexpr QStringView StepCoveringComplete = u"Покрытие нуле�
 inline constexpr QStringView StepIndependentZeros = u"Независимые нули";
 inline constexpr QStringView StepOptimum = u"Оптимальное назначение";
 inline constexpr QStringView StepInfeasible = u"Допустимого назначения нет";
+inline constexpr QStringView StepStars = u"Нули со звёздочкой";
+inline constexpr QStringView StepPrimes = u"Нули со штрихом";
+inline constexpr QStringView StepChain = u"Цепочка";
+inline constexpr QStringView StepShiftH = u"Сдвиг на h";
 
 // The explanation of each step, one line each.
 inline constexpr QStringView ExplainEntered = u"Затраты, как они введены: строки — кандидаты, столбцы — рабочие места.";
@@ -109,6 +117,44 @@ inline constexpr QStringView ExplainInfeasible =
     u"Выбранные нули занимают клетку с M: самое дешёвое назначение матрицы с M занимает запрещённую пару, а любое "
     u"назначение без M стоило бы меньше него, значит, назначения без запрещённых пар нет.";
 
+// The lines of the form with starred and primed zeros. %1 the marked columns, %2 n.
+inline constexpr QStringView ExplainStars =
+    u"В каждой строке по порядку отмечен звёздочкой (0*) первый ноль, в столбце которого ещё нет 0*: нули со "
+    u"звёздочкой независимы. Столбцы с 0* отмечены «+»: %1 из %2.";
+// %1 the marked columns, %2 n.
+inline constexpr QStringView MarkedColumnsAgain = u"Столбцы с 0* снова отмечены «+»: %1 из %2.";
+// %1 n.
+inline constexpr QStringView AllColumnsMarked = u"Отмечены все столбцы (их %1): нули со звёздочкой независимы и стоят "
+                                                u"по одному в каждой строке и в каждом столбце.";
+inline constexpr QStringView ExplainPrimes =
+    u"Нули вне отмеченных строк и столбцов отмечены штрихом (0') по одному, строка за строкой:";
+// %1 the prime's row, %2 its column, %3 the star's column.
+inline constexpr QStringView PrimeBesideStar =
+    u"0' (%1, %2): в строке %1 есть 0* (в столбце %3) — строка %1 отмечена «+», со столбца %3 отметка снята.";
+// %1 the prime's row, %2 its column.
+inline constexpr QStringView PrimeStartsChain = u"0' (%1, %2): в строке %1 нет 0* — от него строится цепочка.";
+inline constexpr QStringView NoUnmarkedZero =
+    u"Нулей вне отмеченных строк и столбцов не осталось: нужен сдвиг на наименьший неотмеченный элемент h.";
+// %1 the chain, %2 the stars now.
+inline constexpr QStringView ExplainChain =
+    u"Цепочка: %1 — от 0', в строке которого нет 0*, к 0* в его столбце, к 0' в строке этого 0* и так далее до 0', "
+    u"в столбце которого нет 0*. Её 0' стали 0*, её 0* — простыми нулями: нулей со звёздочкой стало %2, и они "
+    u"по-прежнему независимы. Штрихи и все отметки сняты.";
+// %1 the row, %2 the column.
+inline constexpr QStringView ChainPrime = u"0' (%1, %2)";
+inline constexpr QStringView ChainStar = u"0* (%1, %2)";
+// %1 h, %2 its row, %3 its column.
+inline constexpr QStringView ExplainShiftH = u"Наименьший неотмеченный элемент h = %1 (строка %2, столбец %3) вычтен "
+                                             u"из всех элементов неотмеченных строк и прибавлен ко всем элементам "
+                                             u"отмеченных столбцов; штрихи и отметки остаются.";
+// %1 the marked rows, %2 the marked columns.
+inline constexpr QStringView MarkedLines = u"Отмечены «+» строки: %1. Отмечены «+» столбцы: %2.";
+// %1 the rows not marked, %2 the columns marked, %3 n, %4 the marks, %5 h, %6 h · (n − marks), %7 n − marks.
+inline constexpr QStringView WhyShiftH =
+    u"Каждое назначение занимает по элементу в каждой строке и в каждом столбце: h вычтено в неотмеченных строках "
+    u"(их %1) и прибавлено в отмеченных столбцах (их %2), так что затраты каждого назначения уменьшились на "
+    u"h · (%1 − %2) = h · (%3 − %4) = %5 · %7 = %6, а отрицательных элементов не появилось.";
+
 // The further lines of a step. %1 a list of numbers.
 inline constexpr QStringView CrossedRows = u"Вычеркнуты строки: %1.";
 inline constexpr QStringView CrossedColumns = u"Вычеркнуты столбцы: %1.";
@@ -151,6 +197,11 @@ inline constexpr QStringView SignProhibited = u"~x~ — запрещённая �
 // The signs themselves.
 inline constexpr QStringView RowCrossedSign = u" —";
 inline constexpr QStringView ColumnCrossedSign = u" |";
+inline constexpr QStringView SignMarked = u"«+» после номера строки или столбца — строка или столбец отмечены";
+inline constexpr QStringView SignStar = u"0* — ноль со звёздочкой";
+inline constexpr QStringView SignPrime = u"0' — ноль со штрихом";
+inline constexpr QStringView SignChain = u"{x} — клетка цепочки";
+inline constexpr QStringView MarkedSign = u" +";
 
 // The marks of a cell and its headers, as the cell's text is read out.
 inline constexpr QStringView Minimum = u"мин.";
@@ -164,5 +215,10 @@ inline constexpr QStringView MarkTheta = u"θ, наименьший непокр
 inline constexpr QStringView MarkChosenZero = u"выбранный независимый ноль";
 inline constexpr QStringView MarkChosen = u"выбранная пара";
 inline constexpr QStringView MarkMinimum = u"вычтенный минимум";
+inline constexpr QStringView MarkStar = u"ноль со звёздочкой";
+inline constexpr QStringView MarkPrime = u"ноль со штрихом";
+// %1 the cell's place in the chain, %2 the chain's length.
+inline constexpr QStringView MarkChain = u"клетка %1 из %2 цепочки";
+inline constexpr QStringView MarkedHeader = u"%1, отмечен «+»";
 
 } // namespace Texts

@@ -112,10 +112,14 @@ QList<ExpectedControl> stepsControls(const assignment::hungarian::Steps &steps, 
 {
     // The window's object keeps its first caption; its title names the problem. The line that says the steps are
     // gone stands hidden above them.
-    Controls controls{{QStringLiteral("Решение венгерским методом"), QAccessible::Window, title},
-                      label("gone",
-                            QStringLiteral("Задача изменилась: эти шаги относились к прежней задаче. "
-                                           "«Рассчитать» в рабочем окне покажет шаги новой."))};
+    Controls controls{
+        {QStringLiteral("Решение венгерским методом"), QAccessible::Window, title},
+        label("lblForm", QStringLiteral("Форма метода:")),
+        {QStringLiteral("rbLines"), QAccessible::RadioButton, QStringLiteral("Покрытие нулей линиями")},
+        {QStringLiteral("rbStars"), QAccessible::RadioButton, QStringLiteral("Нули со звёздочкой и штрихом")},
+        label("gone",
+              QStringLiteral("Задача изменилась: эти шаги относились к прежней задаче. "
+                             "«Рассчитать» в рабочем окне покажет шаги новой."))};
     for (int i = 0; i < int(steps.steps.size()); ++i) {
         const StepTable table = MakeStepTable(steps, i);
         controls << label("heading", table.heading) << label("lines", table.lines.join(QLatin1Char('\n')))

@@ -39,19 +39,30 @@ StepTable::Cell cell(const char *text, bool rowCrossed, bool columnCrossed)
     return c;
 }
 
-// One row of zeros, plain and crossed every way, and an eight crossed both ways.
+// A cell a chain's line passes through from every side.
+StepTable::Cell chained(const char *text)
+{
+    StepTable::Cell c = cell(text, false, false);
+    c.chainOrder = 1;
+    c.chainLinks = StepTable::LinkUp | StepTable::LinkDown | StepTable::LinkLeft | StepTable::LinkRight;
+    return c;
+}
+
+// One row of zeros, plain, crossed every way and on a chain, and an eight crossed both ways.
 StepTable fixture()
 {
     StepTable table;
     table.heading = QStringLiteral("Шаг 1 из 1");
     table.rows = 1;
-    table.cols = 5;
-    table.cells = {cell("0", false, false), cell("0", true, false), cell("0", false, true), cell("0", true, true),
-                   cell("8", true, true)};
-    table.columnHeaders = table.columnHeaderNames = QStringList{"1", "2", "3", "4", "5"};
+    table.cols = 6;
+    table.cells = {cell("0", false, false), cell("0", true, false), cell("0", false, true),
+                   cell("0", true, true),   chained("0"),           cell("8", true, true)};
+    table.columnHeaders = table.columnHeaderNames = QStringList{"1", "2", "3", "4", "5", "6"};
     table.rowHeaders = table.rowHeaderNames = QStringList{"1"};
     table.rowsCrossed = {true};
-    table.columnsCrossed = {false, false, true, true, true};
+    table.columnsCrossed = {false, false, true, true, false, true};
+    table.rowsMarked = {false};
+    table.columnsMarked.assign(6, false);
     return table;
 }
 
@@ -188,7 +199,7 @@ void StepMatrixPixelsTest::crossingLeavesTheDigitsReadable()
     QVERIFY2(plainInk > 0, "the plain zero is drawn");
     // A line through the digit's box would add a row or column of ink at least a device pixel wide across it.
     const int tolerance = qRound(2 * ratio);
-    for (int col = 1; col <= 3; ++col) {
+    for (int col = 1; col <= 4; ++col) {
         const QImage crossed = cellPixels(shown.view, 0, col);
         const int crossedInk = inkIn(crossed, box, text);
         QVERIFY2(std::abs(crossedInk - plainInk) <= tolerance,
@@ -208,6 +219,10 @@ void StepMatrixPixelsTest::crossingLeavesTheDigitsReadable()
     QVERIFY2(inkIn(column, QRect(centre - qRound(ratio), 1, qRound(2 * ratio), qMax(1, box.top() - 4)), text)
                  >= box.top() - 4,
              "a crossed column's line runs above the digit");
+    const QImage chain = cellPixels(shown.view, 0, 4);
+    QVERIFY2(inkIn(chain, QRect(centre - qRound(ratio), 1, qRound(2 * ratio), qMax(1, box.top() - 4)), text)
+                 >= box.top() - 4,
+             "a chain's line runs above the digit");
 }
 
 void StepMatrixPixelsTest::focusFrameOnlyOnceTheKeyboardComes_data()
@@ -225,7 +240,7 @@ void StepMatrixPixelsTest::focusFrameOnlyOnceTheKeyboardComes()
     for (StepTable::Cell &c : table.cells)
         c = cell("5", false, false);
     table.rowsCrossed = {false};
-    table.columnsCrossed.assign(5, false);
+    table.columnsCrossed.assign(6, false);
     const Shown shown = show(ratio, table);
     QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
     // As the window of the steps opens: the table has the focus, its first cell current.

@@ -112,15 +112,36 @@ std::optional<qint64> statedValue(const QString &line, const QString &lead)
     return match.hasMatch() ? std::optional<qint64>(match.captured(1).toLongLong()) : std::nullopt;
 }
 
-QStringList crossedNames(const StepTable &table, bool rows)
+// The headers of the rows or columns the flags pick, as the lines name them (without the marks' signs).
+QStringList namesOf(const StepTable &table, const std::vector<bool> &flags, bool rows)
 {
     QStringList names;
-    const std::vector<bool> &flags = rows ? table.rowsCrossed : table.columnsCrossed;
     for (size_t i = 0; i < flags.size(); ++i) {
         if (flags[i])
-            names << (rows ? table.rowHeaders : table.columnHeaders)[int(i)];
+            names << QString((rows ? table.rowHeaders : table.columnHeaders)[int(i)]).remove(QStringLiteral(" +"));
     }
     return names.isEmpty() ? QStringList{QStringLiteral("нет")} : names;
+}
+
+QStringList crossedNames(const StepTable &table, bool rows)
+{
+    return namesOf(table, rows ? table.rowsCrossed : table.columnsCrossed, rows);
+}
+
+// The row or column of the table whose header names it, marked or not.
+int headerIndex(const QStringList &headers, const QString &name)
+{
+    for (int i = 0; i < headers.size(); ++i) {
+        if (QString(headers[i]).remove(QStringLiteral(" +")) == name)
+            return i;
+    }
+    return -1;
+}
+
+// A cell's value as shown, its prime left aside.
+std::optional<qint64> valueOf(const StepTable &table, int r, int c, qint64 m)
+{
+    return shownValue(QString(table.at(r, c).text).remove(QLatin1Char('\'')), m);
 }
 
 // Whether some k rows and n − k columns, 0 < k < n, cover every zero the table shows: tried one by one.
@@ -147,6 +168,7 @@ bool mixedCoveringExists(const StepTable &table, qint64 m)
 QString untrue(const Steps &steps, const assignment::Solution &solution)
 {
     std::optional<StepTable> reduced;
+    std::optional<StepTable> before;
     for (int i = 0; i < int(steps.steps.size()); ++i) {
         const StepTable table = MakeStepTable(steps, i);
         const auto where = [&](const QString &what) { return table.heading + QStringLiteral(": ") + what; };
@@ -190,8 +212,33 @@ QString untrue(const Steps &steps, const assignment::Solution &solution)
             if (line.startsWith(QStringLiteral("Иначе, чем все строки или все столбцы")) && table.rows <= 7
                 && mixedCoveringExists(table, steps.m))
                 return where(QStringLiteral("some rows and columns cover the zeros: %1").arg(line));
-            static const QRegularExpression shift(
-                QStringLiteral("θ · \\((\\d+) − (\\d+)\\) = θ · \\((\\d+) − (\\d+)\\) = (-?\\d+) · (\\d+) = (-?\\d+)"));
+            if (line.startsWith(QStringLiteral("Отмечены «+» строки: "))) {
+                const QString said = QStringLiteral("Отмечены «+» строки: %1. Отмечены «+» столбцы: %2.")
+                                         .arg(namesOf(table, table.rowsMarked, true).join(QStringLiteral(", ")),
+                                              namesOf(table, table.columnsMarked, false).join(QStringLiteral(", ")));
+                if (line != said)
+                    return where(QStringLiteral("the table marks %1").arg(said));
+            }
+            static const QRegularExpression least(QStringLiteral(
+                "^Наименьший неотмеченный элемент h = (-?\\d+) \\(строка (\\d+ф?), столбец (\\d+ф?)\\)"));
+            if (const QRegularExpressionMatch match = least.match(line); match.hasMatch()) {
+                // h is read where the matrix before the shift shows it, outside the marks of the shift.
+                const qint64 h = match.captured(1).toLongLong();
+                const int r = headerIndex(table.rowHeaders, match.captured(2));
+                const int c = headerIndex(table.columnHeaders, match.captured(3));
+                if (!before || r < 0 || c < 0 || table.rowsMarked[size_t(r)] || table.columnsMarked[size_t(c)]
+                    || valueOf(*before, r, c, steps.m) != h)
+                    return where(QStringLiteral("h is not where it is said: %1").arg(line));
+                for (int rr = 0; rr < table.rows; ++rr) {
+                    for (int cc = 0; cc < table.cols; ++cc) {
+                        if (!table.rowsMarked[size_t(rr)] && !table.columnsMarked[size_t(cc)]
+                            && valueOf(*before, rr, cc, steps.m) < h)
+                            return where(QStringLiteral("a smaller unmarked element than h: %1").arg(line));
+                    }
+                }
+            }
+            static const QRegularExpression shift(QStringLiteral(
+                "[θh] · \\((\\d+) − (\\d+)\\) = [θh] · \\((\\d+) − (\\d+)\\) = (-?\\d+) · (\\d+) = (-?\\d+)"));
             if (const QRegularExpressionMatch match = shift.match(line); match.hasMatch()) {
                 const auto n = [&](int k) { return match.captured(k).toLongLong(); };
                 if (n(1) - n(2) != n(3) - n(4) || n(3) - n(4) != n(6) || n(5) * n(6) != n(7))
@@ -200,6 +247,7 @@ QString untrue(const Steps &steps, const assignment::Solution &solution)
         }
         if (steps.steps[size_t(i)].kind == StepKind::IndependentZeros)
             reduced = table;
+        before = table;
         if (steps.steps[size_t(i)].kind == StepKind::Optimum) {
             // The potentials as the lines list them, held against the costs and the last reduced matrix shown.
             const QString all = table.lines.join(QLatin1Char('\n'));
@@ -261,20 +309,29 @@ void StepSentencesTest::initTestCase()
 void StepSentencesTest::sentencesHoldForTheirNumbers_data()
 {
     QTest::addColumn<Family>("family");
+    QTest::addColumn<assignment::hungarian::Form>("form");
     constexpr qint64 int32Min = std::numeric_limits<std::int32_t>::min();
     constexpr qint64 int32Max = std::numeric_limits<std::int32_t>::max();
-    QTest::newRow("square, ties") << Family{2000, 8, true, 0, 9, 0};
-    QTest::newRow("square, all zero") << Family{100, 12, true, 0, 0, 0};
-    QTest::newRow("open, small costs") << Family{2000, 8, false, 0, 20, 0};
-    QTest::newRow("open, negative costs") << Family{1000, 8, false, -50, 50, 0};
-    QTest::newRow("prohibitions, negative costs") << Family{1500, 8, false, -100, 100, 25};
-    QTest::newRow("many prohibitions, often infeasible") << Family{1500, 6, false, 0, 9, 60};
-    QTest::newRow("costs at the 32-bit ends") << Family{500, 12, false, int32Min, int32Max, 20};
+    const QList<QPair<const char *, Family>> families{
+        {"square, ties", Family{2000, 8, true, 0, 9, 0}},
+        {"square, all zero", Family{100, 12, true, 0, 0, 0}},
+        {"open, small costs", Family{2000, 8, false, 0, 20, 0}},
+        {"open, negative costs", Family{1000, 8, false, -50, 50, 0}},
+        {"prohibitions, negative costs", Family{1500, 8, false, -100, 100, 25}},
+        {"many prohibitions, often infeasible", Family{1500, 6, false, 0, 9, 60}},
+        {"costs at the 32-bit ends", Family{500, 12, false, int32Min, int32Max, 20}},
+    };
+    using assignment::hungarian::Form;
+    for (const auto &[form, formName] : {QPair(Form::CoveringLines, "lines"), QPair(Form::StarsAndPrimes, "stars")}) {
+        for (const auto &[name, family] : families)
+            QTest::addRow("%s, %s", formName, name) << family << form;
+    }
 }
 
 void StepSentencesTest::sentencesHoldForTheirNumbers()
 {
     QFETCH(Family, family);
+    QFETCH(assignment::hungarian::Form, form);
     std::mt19937 random(m_seed ^ std::uint32_t(qHash(QByteArray(QTest::currentDataTag()))));
     assignment::Solver solver;
     for (int i = 0; i < family.count; ++i) {
@@ -285,7 +342,7 @@ void StepSentencesTest::sentencesHoldForTheirNumbers()
                                          : assignment::MatrixView<std::uint8_t>());
         const Steps steps = assignment::hungarian::buildSteps(
             p.rows, p.cols, p.cost.data(), p.anyProhibited ? p.prohibited.data() : nullptr,
-            solution.feasible ? solution.columnOfRow.data() : nullptr);
+            solution.feasible ? solution.columnOfRow.data() : nullptr, form);
         const QString broken = untrue(steps, solution);
         QVERIFY2(broken.isEmpty(),
                  qPrintable(QStringLiteral("problem %1 (%2 x %3): %4").arg(i).arg(p.rows).arg(p.cols).arg(broken)));

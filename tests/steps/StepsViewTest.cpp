@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 
 #include <algorithm>
@@ -107,13 +108,20 @@ struct MarkCounts
     int theta = 0;
     int chosen = 0;
     int crossed = 0; // cells on a crossed row or column
+    int chain = 0;
 };
 
 MarkCounts marksOfText(const QStringList &lines)
 {
     MarkCounts counts;
     QList<bool> crossedColumns;
+    // The chosen elements are framed at the end; a 0* of the steps before it is a star, written but not framed.
+    bool end = false;
     for (const QString &line : lines) {
+        if (line.startsWith(QStringLiteral("Шаг ")))
+            end = line.endsWith(QStringLiteral("Независимые нули"))
+                || line.endsWith(QStringLiteral("Оптимальное назначение"))
+                || line.endsWith(QStringLiteral("Допустимого назначения нет"));
         if (!line.contains(QLatin1Char('\t'))) {
             crossedColumns.clear();
             continue;
@@ -130,7 +138,8 @@ MarkCounts marksOfText(const QStringList &lines)
             const QString &cell = fields[c];
             counts.prohibited += cell.startsWith(QLatin1Char('~')) ? 1 : 0;
             counts.theta += cell.startsWith(QLatin1Char('[')) ? 1 : 0;
-            counts.chosen += cell.endsWith(QLatin1Char('*')) ? 1 : 0;
+            counts.chosen += end && cell.endsWith(QLatin1Char('*')) ? 1 : 0;
+            counts.chain += cell.startsWith(QLatin1Char('{')) ? 1 : 0;
             counts.crossed += rowCrossed || crossedColumns.value(c - 1) ? 1 : 0;
         }
     }
@@ -205,6 +214,8 @@ private slots:
     void infeasibleStepsEndInTheWorkspacesWords();
     void stepsGoWithTheWorkspacesProblem();
     void stepsCloseWithTheirWorkspace();
+    void formChosenByKeysHoldsForTheRun_data();
+    void formChosenByKeysHoldsForTheRun();
 };
 
 void StepsViewTest::opensFromEachWorkspace_data()
@@ -426,6 +437,7 @@ void StepsViewTest::copiesTheStepsAsText_data()
     QTest::addColumn<Problem>("problem");
     QTest::addColumn<bool>("byKey");
     QTest::addColumn<QStringList>("text");
+    QTest::addColumn<bool>("stars");
     // A 2 x 2 problem whose reductions leave two independent zeros: nothing to shift.
     const QStringList square{
         "Шаг 1 из 6. Матрица затрат",
@@ -757,14 +769,305 @@ void StepsViewTest::copiesTheStepsAsText_data()
         "2\t3\t-5*\t0",
         "3\t-2*\t1\tM",
     };
-    QTest::newRow("classical 2 x 2, Ctrl+C") << "Form5" << Problem{2, 2, {"4|1", "2|3"}, {}} << true << square;
+    // The 3 x 3 problem with a shift in the form with starred and primed zeros: two chains, one shift by h.
+    const QStringList starsShifted{
+        "Шаг 1 из 12. Матрица затрат",
+        "Затраты, как они введены: строки — кандидаты, столбцы — рабочие места.",
+        "\t1\t2\t3",
+        "1\t1\t2\t3",
+        "2\t2\t4\t6",
+        "3\t3\t6\t9",
+        "",
+        "Шаг 2 из 12. Приведение по строкам",
+        "Из каждой строки вычтен её наименьший элемент (столбец «мин.»): в каждой строке есть ноль.",
+        "Любое назначение занимает ровно по одному элементу в каждой строке, поэтому затраты каждого назначения "
+        "уменьшились на одну и ту же сумму минимумов: оптимальное назначение осталось оптимальным.",
+        "Нижняя оценка: 6 — все элементы не меньше нуля, поэтому ни одно назначение не стоит меньше суммы вычтенных "
+        "минимумов.",
+        "\t1\t2\t3\tмин.",
+        "1\t0\t1\t2\t1",
+        "2\t0\t2\t4\t2",
+        "3\t0\t3\t6\t3",
+        "",
+        "Шаг 3 из 12. Приведение по столбцам",
+        "Из каждого столбца вычтен его наименьший элемент (строка «мин.»): в каждом столбце есть ноль.",
+        "Любое назначение занимает ровно по одному элементу в каждом столбце, поэтому затраты каждого назначения "
+        "уменьшились на одну и ту же сумму минимумов: оптимальное назначение осталось оптимальным.",
+        "Нижняя оценка: 6 + 3 = 9 — все элементы по-прежнему не меньше нуля, поэтому ни одно назначение не стоит "
+        "меньше.",
+        "\t1\t2\t3",
+        "1\t0\t0\t0",
+        "2\t0\t1\t2",
+        "3\t0\t2\t4",
+        "мин.\t0\t1\t2",
+        "",
+        "Шаг 4 из 12. Нули со звёздочкой",
+        "В каждой строке по порядку отмечен звёздочкой (0*) первый ноль, в столбце которого ещё нет 0*: нули со "
+        "звёздочкой независимы. Столбцы с 0* отмечены «+»: 1 из 3.",
+        "Обозначения: «+» после номера строки или столбца — строка или столбец отмечены; 0* — ноль со звёздочкой.",
+        "\t1 +\t2\t3",
+        "1\t0*\t0\t0",
+        "2\t0\t1\t2",
+        "3\t0\t2\t4",
+        "",
+        "Шаг 5 из 12. Нули со штрихом",
+        "Нули вне отмеченных строк и столбцов отмечены штрихом (0') по одному, строка за строкой:",
+        "0' (1, 2): в строке 1 есть 0* (в столбце 1) — строка 1 отмечена «+», со столбца 1 отметка снята.",
+        "0' (2, 1): в строке 2 нет 0* — от него строится цепочка.",
+        "Отмечены «+» строки: 1. Отмечены «+» столбцы: нет.",
+        "Обозначения: «+» после номера строки или столбца — строка или столбец отмечены; 0* — ноль со звёздочкой; 0' — "
+        "ноль со штрихом.",
+        "\t1\t2\t3",
+        "1 +\t0*\t0'\t0",
+        "2\t0'\t1\t2",
+        "3\t0\t2\t4",
+        "",
+        "Шаг 6 из 12. Цепочка",
+        "Цепочка: 0' (2, 1) → 0* (1, 1) → 0' (1, 2) — от 0', в строке которого нет 0*, к 0* в его столбце, к 0' в "
+        "строке этого 0* и так далее до 0', в столбце которого нет 0*. Её 0' стали 0*, её 0* — простыми нулями: нулей "
+        "со звёздочкой стало 2, и они по-прежнему независимы. Штрихи и все отметки сняты.",
+        "Столбцы с 0* снова отмечены «+»: 2 из 3.",
+        "Обозначения: «+» после номера строки или столбца — строка или столбец отмечены; 0* — ноль со звёздочкой; {x} "
+        "— клетка цепочки.",
+        "\t1 +\t2 +\t3",
+        "1\t{0}\t{0*}\t0",
+        "2\t{0*}\t1\t2",
+        "3\t0\t2\t4",
+        "",
+        "Шаг 7 из 12. Нули со штрихом",
+        "Нули вне отмеченных строк и столбцов отмечены штрихом (0') по одному, строка за строкой:",
+        "0' (1, 3): в строке 1 есть 0* (в столбце 2) — строка 1 отмечена «+», со столбца 2 отметка снята.",
+        "Нулей вне отмеченных строк и столбцов не осталось: нужен сдвиг на наименьший неотмеченный элемент h.",
+        "Отмечены «+» строки: 1. Отмечены «+» столбцы: 1.",
+        "Обозначения: «+» после номера строки или столбца — строка или столбец отмечены; 0* — ноль со звёздочкой; 0' — "
+        "ноль со штрихом.",
+        "\t1 +\t2\t3",
+        "1 +\t0\t0*\t0'",
+        "2\t0*\t1\t2",
+        "3\t0\t2\t4",
+        "",
+        "Шаг 8 из 12. Сдвиг на h",
+        "Наименьший неотмеченный элемент h = 1 (строка 2, столбец 2) вычтен из всех элементов неотмеченных строк и "
+        "прибавлен ко всем элементам отмеченных столбцов; штрихи и отметки остаются.",
+        "Отмечены «+» строки: 1. Отмечены «+» столбцы: 1.",
+        "Каждое назначение занимает по элементу в каждой строке и в каждом столбце: h вычтено в неотмеченных строках "
+        "(их 2) и прибавлено в отмеченных столбцах (их 1), так что затраты каждого назначения уменьшились на h · (2 − "
+        "1) = h · (3 − 2) = 1 · 1 = 1, а отрицательных элементов не появилось.",
+        "Нижняя оценка: 9 + 1 = 10.",
+        "Обозначения: «+» после номера строки или столбца — строка или столбец отмечены; 0* — ноль со звёздочкой; 0' — "
+        "ноль со штрихом.",
+        "\t1 +\t2\t3",
+        "1 +\t1\t0*\t0'",
+        "2\t0*\t0\t1",
+        "3\t0\t1\t3",
+        "",
+        "Шаг 9 из 12. Нули со штрихом",
+        "Нули вне отмеченных строк и столбцов отмечены штрихом (0') по одному, строка за строкой:",
+        "0' (2, 2): в строке 2 есть 0* (в столбце 1) — строка 2 отмечена «+», со столбца 1 отметка снята.",
+        "0' (3, 1): в строке 3 нет 0* — от него строится цепочка.",
+        "Отмечены «+» строки: 1, 2. Отмечены «+» столбцы: нет.",
+        "Обозначения: «+» после номера строки или столбца — строка или столбец отмечены; 0* — ноль со звёздочкой; 0' — "
+        "ноль со штрихом.",
+        "\t1\t2\t3",
+        "1 +\t1\t0*\t0'",
+        "2 +\t0*\t0'\t1",
+        "3\t0'\t1\t3",
+        "",
+        "Шаг 10 из 12. Цепочка",
+        "Цепочка: 0' (3, 1) → 0* (2, 1) → 0' (2, 2) → 0* (1, 2) → 0' (1, 3) — от 0', в строке которого нет 0*, к 0* в "
+        "его столбце, к 0' в строке этого 0* и так далее до 0', в столбце которого нет 0*. Её 0' стали 0*, её 0* — "
+        "простыми нулями: нулей со звёздочкой стало 3, и они по-прежнему независимы. Штрихи и все отметки сняты.",
+        "Отмечены все столбцы (их 3): нули со звёздочкой независимы и стоят по одному в каждой строке и в каждом "
+        "столбце.",
+        "Обозначения: «+» после номера строки или столбца — строка или столбец отмечены; 0* — ноль со звёздочкой; {x} "
+        "— клетка цепочки.",
+        "\t1 +\t2 +\t3 +",
+        "1\t1\t{0}\t{0*}",
+        "2\t{0}\t{0*}\t1",
+        "3\t{0*}\t1\t3",
+        "",
+        "Шаг 11 из 12. Независимые нули",
+        "Выбраны независимые нули (0*, в рамке): по одному в каждой строке и в каждом столбце.",
+        "Обозначения: x* — выбранный элемент.",
+        "\t1\t2\t3",
+        "1\t1\t0\t0*",
+        "2\t0\t0*\t1",
+        "3\t0*\t1\t3",
+        "",
+        "Шаг 12 из 12. Оптимальное назначение",
+        "Выбранным нулям соответствует оптимальное назначение (выбранные затраты отмечены * и рамкой).",
+        "Назначение: кандидат 1 — рабочее место 3; кандидат 2 — рабочее место 2; кандидат 3 — рабочее место 1.",
+        "Значение целевой функции: 3 + 4 + 3 = 10.",
+        "Нижняя оценка: 6 + 3 + 1 · (3 − 2) = 10 — она равна значению целевой функции: дешевле назначения нет, "
+        "выбранное оптимально.",
+        "Потенциалы строк u (всё, что вычтено из каждой строки): u1 = 1, u2 = 3, u3 = 4.",
+        "Потенциалы столбцов v (всё, что вычтено из каждого столбца): v1 = -1, v2 = 1, v3 = 2.",
+        "Σu + Σv = 8 + 2 = 10 — значение целевой функции, и для каждой клетки c − u − v ≥ 0 (это последняя приведённая "
+        "матрица): по двойственной задаче ни одно назначение не стоит меньше 10.",
+        "Обозначения: x* — выбранный элемент.",
+        "\t1\t2\t3",
+        "1\t1\t2\t3*",
+        "2\t2\t4*\t6",
+        "3\t3*\t6\t9",
+    };
+    // The 3 x 4 problem with a prohibition in that form: a prime beside a star in a fictitious row, then h.
+    const QStringList starsProhibited{
+        "Шаг 1 из 12. Матрица затрат",
+        "Затраты, как они введены: строки — кандидаты, столбцы — рабочие места; запрещённые пары перечёркнуты.",
+        "Обозначения: ~x~ — запрещённая пара (перечёркнута).",
+        "\t1\t2\t3\t4",
+        "1\t7\t3\t6\t9",
+        "2\t4\t8\t5\t2",
+        "3\t6\t~2~\t9\t4",
+        "",
+        "Шаг 2 из 12. Квадратная матрица",
+        "Кандидатов меньше, чем рабочих мест: добавлено фиктивных строк (ф) с нулевыми затратами: 1 — матрица 4 × 4.",
+        "Обозначения: ~x~ — запрещённая пара (перечёркнута).",
+        "\t1\t2\t3\t4",
+        "1\t7\t3\t6\t9",
+        "2\t4\t8\t5\t2",
+        "3\t6\t~2~\t9\t4",
+        "4ф\t0\t0\t0\t0",
+        "",
+        "Шаг 3 из 12. Запреты как M",
+        "Затраты запрещённых пар записаны как M = 37: любое назначение, которое занимает хотя бы одну клетку M, стоит "
+        "больше любого назначения без M, поэтому метод займёт M, только если без него назначить нельзя.",
+        "\t1\t2\t3\t4",
+        "1\t7\t3\t6\t9",
+        "2\t4\t8\t5\t2",
+        "3\t6\tM\t9\t4",
+        "4ф\t0\t0\t0\t0",
+        "",
+        "Шаг 4 из 12. Приведение по строкам",
+        "Из каждой строки вычтен её наименьший элемент (столбец «мин.»): в каждой строке есть ноль.",
+        "Любое назначение занимает ровно по одному элементу в каждой строке, поэтому затраты каждого назначения "
+        "уменьшились на одну и ту же сумму минимумов: оптимальное назначение осталось оптимальным.",
+        "Нижняя оценка: 9 — все элементы не меньше нуля, поэтому ни одно назначение не стоит меньше суммы вычтенных "
+        "минимумов.",
+        "\t1\t2\t3\t4\tмин.",
+        "1\t4\t0\t3\t6\t3",
+        "2\t2\t6\t3\t0\t2",
+        "3\t2\tM−4\t5\t0\t4",
+        "4ф\t0\t0\t0\t0\t0",
+        "",
+        "Шаг 5 из 12. Приведение по столбцам",
+        "Из каждого столбца вычтен его наименьший элемент (строка «мин.»): в каждом столбце есть ноль.",
+        "Любое назначение занимает ровно по одному элементу в каждом столбце, поэтому затраты каждого назначения "
+        "уменьшились на одну и ту же сумму минимумов: оптимальное назначение осталось оптимальным.",
+        "Нижняя оценка: 9 + 0 = 9 — все элементы по-прежнему не меньше нуля, поэтому ни одно назначение не стоит "
+        "меньше.",
+        "\t1\t2\t3\t4",
+        "1\t4\t0\t3\t6",
+        "2\t2\t6\t3\t0",
+        "3\t2\tM−4\t5\t0",
+        "4ф\t0\t0\t0\t0",
+        "мин.\t0\t0\t0\t0",
+        "",
+        "Шаг 6 из 12. Нули со звёздочкой",
+        "В каждой строке по порядку отмечен звёздочкой (0*) первый ноль, в столбце которого ещё нет 0*: нули со "
+        "звёздочкой независимы. Столбцы с 0* отмечены «+»: 3 из 4.",
+        "Обозначения: «+» после номера строки или столбца — строка или столбец отмечены; 0* — ноль со звёздочкой.",
+        "\t1 +\t2 +\t3\t4 +",
+        "1\t4\t0*\t3\t6",
+        "2\t2\t6\t3\t0*",
+        "3\t2\tM−4\t5\t0",
+        "4ф\t0*\t0\t0\t0",
+        "",
+        "Шаг 7 из 12. Нули со штрихом",
+        "Нули вне отмеченных строк и столбцов отмечены штрихом (0') по одному, строка за строкой:",
+        "0' (4ф, 3): в строке 4ф есть 0* (в столбце 1) — строка 4ф отмечена «+», со столбца 1 отметка снята.",
+        "Нулей вне отмеченных строк и столбцов не осталось: нужен сдвиг на наименьший неотмеченный элемент h.",
+        "Отмечены «+» строки: 4ф. Отмечены «+» столбцы: 2, 4.",
+        "Обозначения: «+» после номера строки или столбца — строка или столбец отмечены; 0* — ноль со звёздочкой; 0' — "
+        "ноль со штрихом.",
+        "\t1\t2 +\t3\t4 +",
+        "1\t4\t0*\t3\t6",
+        "2\t2\t6\t3\t0*",
+        "3\t2\tM−4\t5\t0",
+        "4ф +\t0*\t0\t0'\t0",
+        "",
+        "Шаг 8 из 12. Сдвиг на h",
+        "Наименьший неотмеченный элемент h = 2 (строка 2, столбец 1) вычтен из всех элементов неотмеченных строк и "
+        "прибавлен ко всем элементам отмеченных столбцов; штрихи и отметки остаются.",
+        "Отмечены «+» строки: 4ф. Отмечены «+» столбцы: 2, 4.",
+        "Каждое назначение занимает по элементу в каждой строке и в каждом столбце: h вычтено в неотмеченных строках "
+        "(их 3) и прибавлено в отмеченных столбцах (их 2), так что затраты каждого назначения уменьшились на h · (3 − "
+        "2) = h · (4 − 3) = 2 · 1 = 2, а отрицательных элементов не появилось.",
+        "Нижняя оценка: 9 + 2 = 11.",
+        "Обозначения: «+» после номера строки или столбца — строка или столбец отмечены; 0* — ноль со звёздочкой; 0' — "
+        "ноль со штрихом.",
+        "\t1\t2 +\t3\t4 +",
+        "1\t2\t0*\t1\t6",
+        "2\t0\t6\t1\t0*",
+        "3\t0\tM−4\t3\t0",
+        "4ф +\t0*\t2\t0'\t2",
+        "",
+        "Шаг 9 из 12. Нули со штрихом",
+        "Нули вне отмеченных строк и столбцов отмечены штрихом (0') по одному, строка за строкой:",
+        "0' (2, 1): в строке 2 есть 0* (в столбце 4) — строка 2 отмечена «+», со столбца 4 отметка снята.",
+        "0' (3, 1): в строке 3 нет 0* — от него строится цепочка.",
+        "Отмечены «+» строки: 2, 4ф. Отмечены «+» столбцы: 2.",
+        "Обозначения: «+» после номера строки или столбца — строка или столбец отмечены; 0* — ноль со звёздочкой; 0' — "
+        "ноль со штрихом.",
+        "\t1\t2 +\t3\t4",
+        "1\t2\t0*\t1\t6",
+        "2 +\t0'\t6\t1\t0*",
+        "3\t0'\tM−4\t3\t0",
+        "4ф +\t0*\t2\t0'\t2",
+        "",
+        "Шаг 10 из 12. Цепочка",
+        "Цепочка: 0' (3, 1) → 0* (4ф, 1) → 0' (4ф, 3) — от 0', в строке которого нет 0*, к 0* в его столбце, к 0' в "
+        "строке этого 0* и так далее до 0', в столбце которого нет 0*. Её 0' стали 0*, её 0* — простыми нулями: нулей "
+        "со звёздочкой стало 4, и они по-прежнему независимы. Штрихи и все отметки сняты.",
+        "Отмечены все столбцы (их 4): нули со звёздочкой независимы и стоят по одному в каждой строке и в каждом "
+        "столбце.",
+        "Обозначения: «+» после номера строки или столбца — строка или столбец отмечены; 0* — ноль со звёздочкой; {x} "
+        "— клетка цепочки.",
+        "\t1 +\t2 +\t3 +\t4 +",
+        "1\t2\t0*\t1\t6",
+        "2\t0\t6\t1\t0*",
+        "3\t{0*}\tM−4\t3\t0",
+        "4ф\t{0}\t2\t{0*}\t2",
+        "",
+        "Шаг 11 из 12. Независимые нули",
+        "Выбраны независимые нули (0*, в рамке): по одному в каждой строке и в каждом столбце.",
+        "Обозначения: x* — выбранный элемент.",
+        "\t1\t2\t3\t4",
+        "1\t2\t0*\t1\t6",
+        "2\t0\t6\t1\t0*",
+        "3\t0*\tM−4\t3\t0",
+        "4ф\t0\t2\t0*\t2",
+        "",
+        "Шаг 12 из 12. Оптимальное назначение",
+        "Выбранным нулям соответствует оптимальное назначение (выбранные затраты отмечены * и рамкой).",
+        "Назначение: кандидат 1 — рабочее место 2; кандидат 2 — рабочее место 4; кандидат 3 — рабочее место 1; рабочее "
+        "место 3 — фиктивный кандидат (не занято).",
+        "Значение целевой функции: 3 + 2 + 6 = 11.",
+        "Нижняя оценка: 9 + 0 + 2 · (4 − 3) = 11 — она равна значению целевой функции: дешевле назначения нет, "
+        "выбранное оптимально.",
+        "Потенциалы строк u (всё, что вычтено из каждой строки): u1 = 5, u2 = 4, u3 = 6, u4ф = 0.",
+        "Потенциалы столбцов v (всё, что вычтено из каждого столбца): v1 = 0, v2 = -2, v3 = 0, v4 = -2.",
+        "Σu + Σv = 15 − 4 = 11 — значение целевой функции, и для каждой клетки c − u − v ≥ 0 (это последняя "
+        "приведённая матрица): по двойственной задаче ни одно назначение не стоит меньше 11.",
+        "Обозначения: x* — выбранный элемент.",
+        "\t1\t2\t3\t4",
+        "1\t7\t3*\t6\t9",
+        "2\t4\t8\t5\t2*",
+        "3\t6*\tM\t9\t4",
+        "4ф\t0\t0\t0*\t0",
+    };
+    QTest::newRow("classical 2 x 2, Ctrl+C") << "Form5" << Problem{2, 2, {"4|1", "2|3"}, {}} << true << square << false;
     QTest::newRow("classical 2 x 2, the menu's item")
-        << "Form5" << Problem{2, 2, {"4|1", "2|3"}, {}} << false << square;
+        << "Form5" << Problem{2, 2, {"4|1", "2|3"}, {}} << false << square << false;
     QTest::newRow("prohibitions 3 x 4, a shift")
-        << "Form7" << Problem{3, 4, {"7|3|6|9", "4|8|5|2", "6|2|9|4"}, {{2, 3}}} << true << shift;
-    QTest::newRow("open 2 x 4, all zero") << "Form6" << Problem{2, 4, {"0|0|0|0", "0|0|0|0"}, {}} << true << allZero;
+        << "Form7" << Problem{3, 4, {"7|3|6|9", "4|8|5|2", "6|2|9|4"}, {{2, 3}}} << true << shift << false;
+    QTest::newRow("open 2 x 4, all zero")
+        << "Form6" << Problem{2, 4, {"0|0|0|0", "0|0|0|0"}, {}} << true << allZero << false;
     QTest::newRow("prohibitions, negative costs")
-        << "Form7" << Problem{3, 3, {"-4|2|-1", "3|-5|0", "-2|1|-3"}, {{1, 1}, {3, 3}}} << true << negative;
+        << "Form7" << Problem{3, 3, {"-4|2|-1", "3|-5|0", "-2|1|-3"}, {{1, 1}, {3, 3}}} << true << negative << false;
+    QTest::newRow("classical 3 x 3, starred and primed zeros") << "Form5" << shifted << true << starsShifted << true;
+    QTest::newRow("prohibitions 3 x 4, starred and primed zeros")
+        << "Form7" << Problem{3, 4, {"7|3|6|9", "4|8|5|2", "6|2|9|4"}, {{2, 3}}} << true << starsProhibited << true;
 }
 
 void StepsViewTest::copiesTheStepsAsText()
@@ -773,8 +1076,11 @@ void StepsViewTest::copiesTheStepsAsText()
     QFETCH(Problem, problem);
     QFETCH(bool, byKey);
     QFETCH(QStringList, text);
+    QFETCH(bool, stars);
     const Workspace w = workspaceNamed(workspace);
     QVERIFY(stepsOpened(w, problem));
+    if (stars)
+        FormSteps->SetMethodForm(assignment::hungarian::Form::StarsAndPrimes);
     QApplication::clipboard()->clear();
     QTableView *matrix = FormSteps->StepMatrix(0);
     matrix->setFocus();
@@ -796,6 +1102,7 @@ void StepsViewTest::copiesTheStepsAsText()
     QCOMPARE(html.count(QStringLiteral("<s>")), signs.prohibited);
     QCOMPARE(html.count(QStringLiteral("border:2px dashed")), signs.theta);
     QCOMPARE(html.count(QStringLiteral("border:2px solid")), signs.chosen);
+    QCOMPARE(html.count(QStringLiteral("border:3px double")), signs.chain);
     QCOMPARE(html.count(QStringLiteral("bgcolor=")), signs.crossed);
     QVERIFY(signs.chosen > 0);
 }
@@ -808,37 +1115,47 @@ void StepsViewTest::cellsNameTheirMarks_data()
     QTest::addColumn<int>("col");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("rowHeader");
+    QTest::addColumn<bool>("stars");
     QTest::newRow("entered prohibited pair")
         << Problem{2, 2, {"4|1", "2|3"}, {{2, 1}}} << int(StepKind::Entered) << 0 << 1 << "1, запрещённая пара"
-        << "1";
+        << "1" << false;
     QTest::newRow("prohibited pair as M")
         << Problem{2, 2, {"4|1", "2|3"}, {{2, 1}}} << int(StepKind::ProhibitedAsM) << 0 << 1 << "M, запрещённая пара"
-        << "1";
+        << "1" << false;
     // Row 1 is 4 and M: its minimum, 4, is taken from M too.
     QTest::newRow("prohibited pair reduced")
         << Problem{2, 2, {"4|1", "2|3"}, {{2, 1}}} << int(StepKind::RowReduction) << 0 << 1 << "M−4, запрещённая пара"
-        << "1";
+        << "1" << false;
     QTest::newRow("fictitious row") << Problem{1, 2, {"4|1"}, {}} << int(StepKind::Balanced) << 1 << 0 << "0"
-                                    << "фиктивный кандидат 2";
+                                    << "фиктивный кандидат 2" << false;
     QTest::newRow("row minimum") << Problem{2, 2, {"4|1", "2|3"}, {}} << int(StepKind::RowReduction) << 1 << 2
                                  << "2, вычтенный минимум"
-                                 << "2";
+                                 << "2" << false;
     QTest::newRow("chosen zero") << Problem{2, 2, {"4|1", "2|3"}, {}} << int(StepKind::IndependentZeros) << 0 << 1
                                  << "0, выбранный независимый ноль"
-                                 << "1";
+                                 << "1" << false;
     // After the reductions the zeros fill row 1 and column 1: those two lines alone cover them.
     QTest::newRow("crossed twice") << shifted << int(StepKind::Covering) << 0 << 0
                                    << "0, строка вычеркнута, столбец вычеркнут"
-                                   << "1";
+                                   << "1" << false;
     QTest::newRow("crossed row") << shifted << int(StepKind::Covering) << 0 << 2 << "0, строка вычеркнута"
-                                 << "1";
+                                 << "1" << false;
     QTest::newRow("crossed column") << shifted << int(StepKind::Covering) << 2 << 0 << "0, столбец вычеркнут"
-                                    << "3";
+                                    << "3" << false;
     QTest::newRow("theta") << shifted << int(StepKind::Covering) << 1 << 1 << "1, θ, наименьший непокрытый элемент"
-                           << "2";
+                           << "2" << false;
     QTest::newRow("chosen cost") << Problem{2, 2, {"4|1", "2|3"}, {}} << int(StepKind::Optimum) << 1 << 0
                                  << "2, выбранная пара"
-                                 << "2";
+                                 << "2" << false;
+    // The form with starred and primed zeros on the 3 x 3 with a shift: a star in the first row, the prime beside
+    // it in the row it marks, and the first cell of the first chain.
+    QTest::newRow("star") << shifted << int(StepKind::Stars) << 0 << 0 << "0, ноль со звёздочкой"
+                          << "1" << true;
+    QTest::newRow("prime in a marked row") << shifted << int(StepKind::Primes) << 0 << 1 << "0, ноль со штрихом"
+                                           << "1, отмечен «+»" << true;
+    QTest::newRow("chain") << shifted << int(StepKind::Chain) << 1 << 0
+                           << "0, ноль со звёздочкой, клетка 1 из 3 цепочки"
+                           << "2" << true;
 }
 
 void StepsViewTest::cellsNameTheirMarks()
@@ -849,12 +1166,15 @@ void StepsViewTest::cellsNameTheirMarks()
     QFETCH(int, col);
     QFETCH(QString, name);
     QFETCH(QString, rowHeader);
+    QFETCH(bool, stars);
     const Workspace w =
         workspaceNamed(problem.prohibited.isEmpty() ? QStringLiteral("Form6") : QStringLiteral("Form7"));
     QVERIFY(showWorkspace(w.form));
     calculate(w, problem);
     QTest::keyClick(w.form, Qt::Key_F7);
     QVERIFY(FormSteps && FormSteps->isVisible());
+    FormSteps->SetMethodForm(stars ? assignment::hungarian::Form::StarsAndPrimes
+                                   : assignment::hungarian::Form::CoveringLines);
     int index = 0;
     while (index < FormSteps->StepCount() && int(FormSteps->ShownSteps().steps[size_t(index)].kind) != kind)
         ++index;
@@ -982,6 +1302,62 @@ void StepsViewTest::stepsCloseWithTheirWorkspace()
     QVERIFY(showWorkspace(w.form));
     QTest::keyClick(w.form, Qt::Key_F7);
     QVERIFY(FormSteps->isVisible());
+}
+
+void StepsViewTest::formChosenByKeysHoldsForTheRun_data()
+{
+    QTest::addColumn<QString>("workspace");
+    QTest::addColumn<Problem>("problem");
+    QTest::newRow("classical with a shift") << "Form5" << shifted;
+    QTest::newRow("open, ties") << "Form6" << Problem{3, 4, {"1|1|2|2", "1|1|2|2", "2|2|1|1"}, {}};
+    QTest::newRow("prohibitions") << "Form7" << Problem{3, 4, {"7|3|6|9", "4|8|5|2", "6|2|9|4"}, {{2, 3}}};
+}
+
+void StepsViewTest::formChosenByKeysHoldsForTheRun()
+{
+    using assignment::hungarian::Form;
+    QFETCH(QString, workspace);
+    QFETCH(Problem, problem);
+    const Workspace w = workspaceNamed(workspace);
+    QVERIFY(stepsOpened(w, problem));
+    QCOMPARE(FormSteps->MethodForm(), Form::CoveringLines);
+    QVERIFY(FormSteps->rbLines->isChecked());
+
+    // Shift+Tab from the first table reaches the choice; the arrow key takes the other form.
+    QCOMPARE(QApplication::focusWidget(), FormSteps->StepMatrix(0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), FormSteps->rbLines);
+    QTest::keyClick(FormSteps->rbLines, Qt::Key_Right);
+    QVERIFY(FormSteps->rbStars->isChecked());
+    QCOMPARE(FormSteps->MethodForm(), Form::StarsAndPrimes);
+    const assignment::hungarian::Steps &steps = FormSteps->ShownSteps();
+    QCOMPARE(steps.form, Form::StarsAndPrimes);
+    QCOMPARE(FormSteps->StepCount(), int(steps.steps.size()));
+    QCOMPARE(FormSteps->CurrentStep(), 0);
+    QVERIFY(std::any_of(steps.steps.begin(), steps.steps.end(),
+                        [](const auto &step) { return step.kind == StepKind::Stars; }));
+    QVERIFY(std::none_of(steps.steps.begin(), steps.steps.end(),
+                         [](const auto &step) { return step.kind == StepKind::Covering; }));
+    // The same answer as the workspace's.
+    QCOMPARE(chosenPairs(steps), markedPairs(w.assignment));
+    const QString last = FormSteps->StepLines(FormSteps->StepCount() - 1)->text();
+    QVERIFY2(last.contains(QStringLiteral("= %1 — значение целевой функции").arg(w.objective->text())),
+             qPrintable(last));
+    QCOMPARE(FormSteps->rbStars, QApplication::focusWidget());
+
+    // Closed and opened again, and on a new calculation, the steps stay in the form chosen.
+    FormSteps->Close();
+    QVERIFY(showWorkspace(w.form));
+    QTest::keyClick(w.form, Qt::Key_F7);
+    QVERIFY(FormSteps->isVisible());
+    QCOMPARE(FormSteps->ShownSteps().form, Form::StarsAndPrimes);
+    QVERIFY(FormSteps->rbStars->isChecked());
+    QVERIFY(showWorkspace(w.form));
+    click(w.calculate);
+    QCOMPARE(FormSteps->ShownSteps().form, Form::StarsAndPrimes);
+    FormSteps->SetMethodForm(Form::CoveringLines);
+    QVERIFY(FormSteps->rbLines->isChecked());
+    QCOMPARE(FormSteps->ShownSteps().form, Form::CoveringLines);
 }
 
 ASSIGNMENT_TEST_MAIN(StepsViewTest)
