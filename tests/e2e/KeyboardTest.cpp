@@ -241,6 +241,15 @@ void KeyboardTest::threeProblemsFromTaskChoiceToObjectiveAndBack()
     QVERIFY2(stepsCopied.startsWith(QStringLiteral("Шаг 1 из ")), qPrintable(stepsCopied));
     QVERIFY2(stepsCopied.contains(QStringLiteral("Значение целевой функции: ")), qPrintable(stepsCopied));
     QVERIFY2(stepsCopied.contains(QStringLiteral(" = 5.")), qPrintable(stepsCopied));
+    // Back from the last table to the choice of form, the other form by its arrow key, walked and copied.
+    press(QStringLiteral("shift+Tab Right"));
+    press(QStringLiteral("Page_Down Page_Down Page_Down Page_Down Page_Down Page_Down Page_Down Page_Down Page_Down "
+                         "Page_Down Page_Down Page_Down"));
+    m_desktop->screenshot(QStringLiteral("steps-stars-end"));
+    const QString starsCopied = copied(QStringLiteral("ctrl+c"));
+    QVERIFY2(starsCopied.contains(QStringLiteral(". Нули со звёздочкой")), qPrintable(starsCopied));
+    QVERIFY2(!starsCopied.contains(QStringLiteral("Покрытие нулей")), qPrintable(starsCopied));
+    QVERIFY2(starsCopied.contains(QStringLiteral(" = 5.")), qPrintable(starsCopied));
     QVERIFY(keysBring(QStringLiteral("Escape"), QStringLiteral("Form5")));
     QCOMPARE(objective(copied(QStringLiteral("ctrl+a ctrl+c"))), 5);
     QVERIFY(keysBring(QStringLiteral("shift+Tab Return"), QStringLiteral("Form1")));
