@@ -1,7 +1,8 @@
 // The Hungarian method's steps on arbitrary matrices up to 12 x 12, square or not, with or without
-// prohibitions, costs narrow (many ties) or over the whole 32-bit range: every step follows from the one
-// before and keeps the method's invariants, and the end agrees with the solver's optimum and feasibility;
-// given the solver's assignment, the steps keep them too and end in that assignment.
+// prohibitions, costs narrow (many ties) or over the whole 32-bit range, in both forms (covering lines; starred
+// and primed zeros): every step follows from the one before and keeps the form's invariants, and the end
+// agrees with the solver's optimum and feasibility; given the solver's assignment, the steps keep them too and
+// end in that assignment.
 //
 // Input: rows and columns (a byte each, taken modulo 12), a byte of choices (bit 0: costs of four bytes,
 // else one; bit 1: prohibitions follow the costs, a bit per pair; bits 2-3: narrow costs taken modulo 2, 5,
@@ -83,32 +84,41 @@ std::string written(const Problem &p)
     return text;
 }
 
+// One form on the problem against the solver's answer.
+void checkForm(const Problem &p, const assignment::Solution &expected, assignment::hungarian::Form form)
+{
+    const std::string what =
+        (form == assignment::hungarian::Form::CoveringLines ? "covering lines, " : "stars, ") + written(p);
+    const assignment::hungarian::Steps s =
+        assignment::hungarian::buildSteps(p.rows, p.cols, p.cost.data(), p.prohibited.data(), nullptr, form);
+    const std::string broken = assignment::hungarian::test::brokenInvariant(p, s);
+    FUZZ_CHECK(broken.empty(), broken + ", " + what);
+    FUZZ_CHECK(s.feasible == expected.feasible, what);
+    FUZZ_CHECK(!s.feasible || s.objective == expected.objective,
+               std::to_string(s.objective) + " against the solver's " + std::to_string(expected.objective) + ", "
+                   + what);
+    if (!expected.feasible)
+        return;
+
+    const assignment::hungarian::Steps given = assignment::hungarian::buildSteps(
+        p.rows, p.cols, p.cost.data(), p.prohibited.data(), expected.columnOfRow.data(), form);
+    const std::string brokenGiven = assignment::hungarian::test::brokenInvariant(p, given, expected.columnOfRow.data());
+    FUZZ_CHECK(brokenGiven.empty(), brokenGiven + ", given the solver's assignment, " + what);
+    FUZZ_CHECK(given.feasible && given.columnOfRow == expected.columnOfRow && given.objective == expected.objective
+                   && given.bound == s.bound,
+               "given the solver's assignment, " + what);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const Problem p = problemOf(data, size);
-    const assignment::hungarian::Steps s =
-        assignment::hungarian::buildSteps(p.rows, p.cols, p.cost.data(), p.prohibited.data());
-    const std::string broken = assignment::hungarian::test::brokenInvariant(p, s);
-    FUZZ_CHECK(broken.empty(), broken + ", " + written(p));
-
     assignment::Solver solver;
     const assignment::Solution expected =
         solver.solve(assignment::MatrixView<std::int32_t>(p.cost.data(), p.rows, p.cols),
                      assignment::MatrixView<std::uint8_t>(p.prohibited.data(), p.rows, p.cols));
-    FUZZ_CHECK(s.feasible == expected.feasible, written(p));
-    FUZZ_CHECK(!s.feasible || s.objective == expected.objective,
-               std::to_string(s.objective) + " against the solver's " + std::to_string(expected.objective) + ", "
-                   + written(p));
-    if (!expected.feasible)
-        return 0;
-
-    const assignment::hungarian::Steps given = assignment::hungarian::buildSteps(
-        p.rows, p.cols, p.cost.data(), p.prohibited.data(), expected.columnOfRow.data());
-    const std::string brokenGiven = assignment::hungarian::test::brokenInvariant(p, given);
-    FUZZ_CHECK(brokenGiven.empty(), brokenGiven + ", given the solver's assignment, " + written(p));
-    FUZZ_CHECK(given.feasible && given.columnOfRow == expected.columnOfRow && given.objective == expected.objective,
-               "given the solver's assignment, " + written(p));
+    checkForm(p, expected, assignment::hungarian::Form::CoveringLines);
+    checkForm(p, expected, assignment::hungarian::Form::StarsAndPrimes);
     return 0;
 }

@@ -23,8 +23,8 @@ def main():
     warm = {b["name"][len("warm/"):]: b for b in run(benchmark, "^warm/")}
     print(f"One call of buildSteps in µs; cold: the first call of a fresh process, median and worst of {cold_runs} "
           f"processes; the frame is {FRAME_MS:g} ms of CPU time.")
-    print("{:<18} {:>9} {:>6} {:>9} {:>14} {:>14} {:>15} {:>15} {:>4}".format(
-        "case", "coverings", "steps", "warm cpu", "cold cpu med", "cold cpu max", "cold wall med", "cold wall max",
+    print("{:<24} {:>9} {:>6} {:>6} {:>9} {:>14} {:>14} {:>15} {:>15} {:>4}".format(
+        "case", "coverings", "chains", "steps", "warm cpu", "cold cpu med", "cold cpu max", "cold wall med", "cold wall max",
         "ok"))
     failed = False
     for name, w in warm.items():
@@ -33,8 +33,8 @@ def main():
         wall = [r["real_time"] for r in runs]
         ok = max(cpu) < FRAME_MS * 1000 and w["cpu_time"] < FRAME_MS * 1000
         failed = failed or not ok
-        print("{:<18} {:>9.0f} {:>6.0f} {:>9.1f} {:>14.1f} {:>14.1f} {:>15.1f} {:>15.1f} {:>4}".format(
-            name, w["coverings"], w["steps"], w["cpu_time"], statistics.median(cpu), max(cpu),
+        print("{:<24} {:>9.0f} {:>6.0f} {:>6.0f} {:>9.1f} {:>14.1f} {:>14.1f} {:>15.1f} {:>15.1f} {:>4}".format(
+            name, w["coverings"], w["chains"], w["steps"], w["cpu_time"], statistics.median(cpu), max(cpu),
             statistics.median(wall), max(wall), "yes" if ok else "NO"))
     return 1 if failed else 0
 

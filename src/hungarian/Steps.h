@@ -87,8 +87,9 @@ enum class StepKind {
     // Zeros primed one after another, each an unmarked zero (in no marked row or column), the first such row
     // by row; one whose row holds a 0* marks that row (coveredRows) and unmarks the star's column. The step
     // ends with a prime whose row holds no 0* (a Chain follows) or where no unmarked zero is left (a Shift
-    // follows; newPrimes is 0 where none was left from the start). primes: every 0' standing, in the order
-    // primed; newPrimes: how many of them (the last ones) this step primed.
+    // follows). primes: every 0' standing, in the order primed; newPrimes: how many of them (the last ones)
+    // this step primed, at least one (every column keeps a zero, and a column without a 0* is unmarked after
+    // the Stars and each Chain; each Shift leaves a zero where h stood).
     Primes,
     // The chain from the last 0' (chain.front(), whose row holds no 0*) through the 0* in its column, the 0'
     // in that star's row, …, to a 0' whose column holds no 0* (chain.back()), in the order a student draws

@@ -22,6 +22,7 @@ Q_DECLARE_METATYPE(std::vector<std::int32_t>)
 Q_DECLARE_METATYPE(std::vector<std::uint8_t>)
 Q_DECLARE_METATYPE(std::vector<StepKind>)
 Q_DECLARE_METATYPE(std::vector<std::int64_t>)
+Q_DECLARE_METATYPE(Form)
 
 namespace {
 
@@ -135,6 +136,59 @@ QString linesOf(const Step &s)
     return text;
 }
 
+// Cells as the tables write them: "row,column" apart by spaces.
+QString cellsOf(const std::vector<Cell> &cells)
+{
+    QStringList text;
+    for (const Cell &cell : cells)
+        text << QStringLiteral("%1,%2").arg(cell.row).arg(cell.col);
+    return text.join(QLatin1Char(' '));
+}
+
+// A step of the starred form as the tables write it: the stars, the primes (those standing before the step,
+// a bar, those it primed), h and where it lies, or the chain; and the marks after it.
+QString figuresOf(const Step &s)
+{
+    QString text;
+    switch (s.kind) {
+    case StepKind::Stars:
+        text = QStringLiteral("stars ") + cellsOf(s.stars);
+        break;
+    case StepKind::Primes: {
+        const auto fresh = s.primes.end() - s.newPrimes;
+        text = QStringLiteral("primes %1 | %2")
+                   .arg(cellsOf(std::vector<Cell>(s.primes.begin(), fresh)),
+                        cellsOf(std::vector<Cell>(fresh, s.primes.end())));
+        break;
+    }
+    case StepKind::Shift:
+        text = QStringLiteral("h %1 at %2,%3").arg(s.theta).arg(s.thetaAt.row).arg(s.thetaAt.col);
+        break;
+    case StepKind::Chain:
+        text = QStringLiteral("chain ") + cellsOf(s.chain);
+        break;
+    default:
+        return QString();
+    }
+    return text.simplified() + QStringLiteral(" / ") + linesOf(s);
+}
+
+// The random problems both forms are held against the solver on.
+const Form bothForms[] = {Form::CoveringLines, Form::StarsAndPrimes};
+
+void addZeroRichRows()
+{
+    QTest::addColumn<Zeros>("kind");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("every cost zero") << Zeros::AllZero << 300;
+    QTest::newRow("zeros on a permutation") << Zeros::Permutation << 1000;
+    QTest::newRow("a permutation's zeros and more") << Zeros::PermutationAndMore << 2000;
+    QTest::newRow("zeros in blocks") << Zeros::Blocks << 2000;
+    QTest::newRow("costs 0 to 2, open or not") << Zeros::SmallCosts << 3000;
+    QTest::newRow("costs 0 and 1 with prohibitions") << Zeros::SmallProhibited << 2000;
+}
+
 } // namespace
 
 class HungarianTest final : public QObject
@@ -145,10 +199,14 @@ private slots:
     void initTestCase();
     void textbookSteps_data();
     void textbookSteps();
+    void textbookStarsAndPrimes_data();
+    void textbookStarsAndPrimes();
     void agreesWithTheSolver_data();
     void agreesWithTheSolver();
     void coveringsAgainstEveryCovering_data();
     void coveringsAgainstEveryCovering();
+    void starsOnMatricesRichInZeros_data();
+    void starsOnMatricesRichInZeros();
     void choosesTheGivenAssignment_data();
     void choosesTheGivenAssignment();
     void refusesAnAssignmentThatIsNotOptimal_data();
@@ -271,6 +329,105 @@ void HungarianTest::textbookSteps()
     QVERIFY2(broken.isEmpty(), qPrintable(broken));
 }
 
+void HungarianTest::textbookStarsAndPrimes_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<std::vector<std::int32_t>>("cost");
+    QTest::addColumn<std::vector<std::uint8_t>>("prohibited");
+    QTest::addColumn<std::vector<StepKind>>("kinds");
+    QTest::addColumn<QStringList>("figures"); // each Stars, Primes, Shift and Chain step, as figuresOf writes it
+    QTest::addColumn<std::vector<int>>("columnOfRow");
+    QTest::addColumn<std::int64_t>("objective");
+
+    using K = StepKind;
+    // The covering form's textbook examples (textbookSteps), worked by hand in this form; the reductions are
+    // theirs. Taha's three children: the first stars are three.
+    QTest::newRow("Taha, three children, three chores")
+        << 3 << 3 << std::vector<std::int32_t>{15, 10, 9, 9, 15, 10, 10, 12, 8} << std::vector<std::uint8_t>()
+        << std::vector<K>{K::Entered, K::RowReduction, K::ColumnReduction, K::Stars, K::IndependentZeros, K::Optimum}
+        << QStringList{"stars 0,1 1,0 2,2 / ...|xxx"} << std::vector<int>{1, 0, 2} << std::int64_t(27);
+    // Winston's Machineco, reduced: 9 0 3 0 / 0 10 4 1 / 4 5 0 4 / 0 2 4 6. Row 3's zero stands in a starred
+    // column; the 0' at (0, 3) marks row 0 and unmarks column 1; h = 1, the bound 14 + 1 = 15; the 0' at
+    // (1, 3) moves the mark to row 1, and (3, 0) ends the chain 0' (3, 0), 0* (1, 0), 0' (1, 3).
+    QTest::newRow("Winston, Machineco")
+        << 4 << 4 << std::vector<std::int32_t>{14, 5, 8, 7, 2, 12, 6, 5, 7, 8, 3, 9, 2, 4, 6, 10}
+        << std::vector<std::uint8_t>()
+        << std::vector<K>{K::Entered, K::RowReduction, K::ColumnReduction,  K::Stars,  K::Primes, K::Shift,
+                          K::Primes,  K::Chain,        K::IndependentZeros, K::Optimum}
+        << QStringList{"stars 0,1 1,0 2,2 / ....|xxx.", "primes | 0,3 / x...|x.x.", "h 1 at 1,3, bound 15 / x...|x.x.",
+                       "primes 0,3 | 1,3 3,0 / xx..|..x.", "chain 3,0 1,0 1,3 / ....|xxxx"}
+        << std::vector<int>{1, 3, 2, 0} << std::int64_t(15);
+    // Stevenson's three jobs and a dummy one: row 1's zero stands under row 0's star; the dummy row's 0' at
+    // (3, 1) unmarks column 0; h = 1 makes (1, 1) a zero, a chain of that one 0'.
+    QTest::newRow("Stevenson, three jobs on four machines")
+        << 3 << 4 << std::vector<std::int32_t>{12, 16, 14, 10, 9, 8, 13, 7, 15, 12, 9, 11}
+        << std::vector<std::uint8_t>()
+        << std::vector<K>{K::Entered, K::Balanced, K::RowReduction, K::ColumnReduction,  K::Stars,  K::Primes,
+                          K::Shift,   K::Primes,   K::Chain,        K::IndependentZeros, K::Optimum}
+        << QStringList{"stars 0,3 2,2 3,0 / ....|x.xx", "primes | 3,1 / ...x|..xx", "h 1 at 1,1, bound 27 / ...x|..xx",
+                       "primes 3,1 | 1,1 / ...x|..xx", "chain 1,1 / ....|xxxx"}
+        << std::vector<int>{3, 1, 2} << std::int64_t(27);
+    // Hillier and Lieberman's Job Shop: the dummy machine's row stars the second zero, column 0 being taken.
+    QTest::newRow("Hillier and Lieberman, Job Shop Company")
+        << 3 << 4 << std::vector<std::int32_t>{13, 16, 12, 11, 15, 0, 13, 20, 5, 7, 10, 6}
+        << std::vector<std::uint8_t>{0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}
+        << std::vector<K>{K::Entered,         K::Balanced, K::ProhibitedAsM,    K::RowReduction,
+                          K::ColumnReduction, K::Stars,    K::IndependentZeros, K::Optimum}
+        << QStringList{"stars 0,3 1,2 2,0 3,1 / ....|xxxx"} << std::vector<int>{3, 2, 0} << std::int64_t(29);
+    // Worked by hand: two shifts between the stars and the chain, and a chain through two stars. Row minima
+    // 0, 1, 5, 0, column minima 1, 0, 0, 0: 3 0 4 3 / 5 0 2 3 / 3 1 0 1 / 0 2 4 0, bound 7. Stars (0, 1),
+    // (2, 2), (3, 0); the 0' at (3, 3) marks row 3, unmarks column 0; h = 1 at (2, 3): 2 0 4 2 / 4 0 2 2 /
+    // 2 1 0 0 / 0 3 5 0, bound 8; the 0' at (2, 3) marks row 2, unmarks column 2; h = 2 at (0, 0): 0 0 2 0 /
+    // 2 0 0 0 / 2 3 0 0 / 0 5 5 0, bound 10; the 0' at (0, 0) marks row 0, unmarks column 1, and (1, 1) has no
+    // 0* in its row: the chain (1, 1), (0, 1), (0, 0), (3, 0), (3, 3) stars the diagonal, 4 + 1 + 5 + 0 = 10.
+    QTest::newRow("by hand, two shifts and a chain of five")
+        << 4 << 4 << std::vector<std::int32_t>{4, 0, 4, 3, 7, 1, 3, 4, 9, 6, 5, 6, 1, 2, 4, 0}
+        << std::vector<std::uint8_t>()
+        << std::vector<K>{K::Entered, K::RowReduction, K::ColumnReduction, K::Stars, K::Primes,           K::Shift,
+                          K::Primes,  K::Shift,        K::Primes,          K::Chain, K::IndependentZeros, K::Optimum}
+        << QStringList{"stars 0,1 2,2 3,0 / ....|xxx.",        "primes | 3,3 / ...x|.xx.",
+                       "h 1 at 2,3, bound 8 / ...x|.xx.",      "primes 3,3 | 2,3 / ..xx|.x..",
+                       "h 2 at 0,0, bound 10 / ..xx|.x..",     "primes 3,3 2,3 | 0,0 1,1 / x.xx|....",
+                       "chain 1,1 0,1 0,0 3,0 3,3 / ....|xxxx"}
+        << std::vector<int>{0, 1, 2, 3} << std::int64_t(10);
+}
+
+void HungarianTest::textbookStarsAndPrimes()
+{
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(std::vector<std::int32_t>, cost);
+    QFETCH(std::vector<std::uint8_t>, prohibited);
+    QFETCH(std::vector<StepKind>, kinds);
+    QFETCH(QStringList, figures);
+    QFETCH(std::vector<int>, columnOfRow);
+    QFETCH(std::int64_t, objective);
+
+    const Steps s = buildSteps(rows, cols, cost.data(), prohibited.empty() ? nullptr : prohibited.data(), nullptr,
+                               Form::StarsAndPrimes);
+    std::vector<StepKind> madeKinds;
+    QStringList madeFigures;
+    for (const Step &step : s.steps) {
+        madeKinds.push_back(step.kind);
+        QString figure = figuresOf(step);
+        if (step.kind == StepKind::Shift)
+            figure.replace(QStringLiteral(" / "), QStringLiteral(", bound %1 / ").arg(step.bound));
+        if (!figure.isEmpty())
+            madeFigures << figure;
+    }
+    QVERIFY(madeKinds == kinds);
+    QCOMPARE(madeFigures, figures);
+    QCOMPARE(s.form, Form::StarsAndPrimes);
+    QVERIFY(s.feasible);
+    QCOMPARE(s.columnOfRow, columnOfRow);
+    QCOMPARE(s.objective, objective);
+    QCOMPARE(s.bound, objective);
+    Problem p{rows, cols, cost, prohibited.empty() ? std::vector<std::uint8_t>(cost.size(), 0) : prohibited};
+    const QString broken = QString::fromStdString(test::brokenInvariant(p, s));
+    QVERIFY2(broken.isEmpty(), qPrintable(broken));
+}
+
 void HungarianTest::agreesWithTheSolver_data()
 {
     QTest::addColumn<int>("count");
@@ -316,29 +473,36 @@ void HungarianTest::agreesWithTheSolver()
     for (int i = 0; i < count; ++i) {
         const Problem p = randomProblem(family, random);
         const bool anyProhibited = std::any_of(p.prohibited.begin(), p.prohibited.end(), [](auto f) { return f; });
-        const Steps s = buildSteps(p.rows, p.cols, p.cost.data(), p.prohibited.data());
         const assignment::Solution expected =
             solver.solve(assignment::MatrixView<std::int32_t>(p.cost.data(), p.rows, p.cols),
                          anyProhibited ? assignment::MatrixView<std::uint8_t>(p.prohibited.data(), p.rows, p.cols)
                                        : assignment::MatrixView<std::uint8_t>());
-        const QString what = QStringLiteral("seed %1, matrix %2: %3").arg(m_seed).arg(i).arg(describe(p));
-        const QString broken = QString::fromStdString(test::brokenInvariant(p, s));
-        QVERIFY2(broken.isEmpty(), qPrintable(broken + QStringLiteral(", ") + what));
-        QVERIFY2(s.feasible == expected.feasible, qPrintable(what));
-        if (s.feasible)
-            QVERIFY2(s.objective == expected.objective,
-                     qPrintable(QStringLiteral("%1 against the solver's %2, ").arg(s.objective).arg(expected.objective)
-                                + what));
-        infeasible += s.feasible ? 0 : 1;
-        if (!expected.feasible)
-            continue;
+        infeasible += expected.feasible ? 0 : 1;
+        for (const Form form : bothForms) {
+            const Steps s = buildSteps(p.rows, p.cols, p.cost.data(), p.prohibited.data(), nullptr, form);
+            const QString what =
+                QStringLiteral("seed %1, matrix %2, form %3: %4").arg(m_seed).arg(i).arg(int(form)).arg(describe(p));
+            const QString broken = QString::fromStdString(test::brokenInvariant(p, s));
+            QVERIFY2(broken.isEmpty(), qPrintable(broken + QStringLiteral(", ") + what));
+            QVERIFY2(s.form == form && s.feasible == expected.feasible, qPrintable(what));
+            if (s.feasible)
+                QVERIFY2(
+                    s.objective == expected.objective,
+                    qPrintable(QStringLiteral("%1 against the solver's %2, ").arg(s.objective).arg(expected.objective)
+                               + what));
+            if (!expected.feasible)
+                continue;
 
-        // Given the solver's assignment, the steps end in it.
-        const Steps given = buildSteps(p.rows, p.cols, p.cost.data(), p.prohibited.data(), expected.columnOfRow.data());
-        const QString brokenGiven = QString::fromStdString(test::brokenInvariant(p, given));
-        QVERIFY2(brokenGiven.isEmpty(), qPrintable(brokenGiven + QStringLiteral(", given the solver's, ") + what));
-        QVERIFY2(given.feasible && given.columnOfRow == expected.columnOfRow && given.objective == expected.objective,
-                 qPrintable(QStringLiteral("given the solver's assignment, ") + what));
+            // Given the solver's assignment, the steps end in it.
+            const Steps given =
+                buildSteps(p.rows, p.cols, p.cost.data(), p.prohibited.data(), expected.columnOfRow.data(), form);
+            const QString brokenGiven =
+                QString::fromStdString(test::brokenInvariant(p, given, expected.columnOfRow.data()));
+            QVERIFY2(brokenGiven.isEmpty(), qPrintable(brokenGiven + QStringLiteral(", given the solver's, ") + what));
+            QVERIFY2(given.feasible && given.columnOfRow == expected.columnOfRow
+                         && given.objective == expected.objective && given.bound == s.bound,
+                     qPrintable(QStringLiteral("given the solver's assignment, ") + what));
+        }
     }
     if (prohibitedPercent >= 60)
         QVERIFY2(infeasible > 0 && infeasible < count, "the family holds both feasible and infeasible matrices");
@@ -346,15 +510,7 @@ void HungarianTest::agreesWithTheSolver()
 
 void HungarianTest::coveringsAgainstEveryCovering_data()
 {
-    QTest::addColumn<Zeros>("kind");
-    QTest::addColumn<int>("count");
-
-    QTest::newRow("every cost zero") << Zeros::AllZero << 300;
-    QTest::newRow("zeros on a permutation") << Zeros::Permutation << 1000;
-    QTest::newRow("a permutation's zeros and more") << Zeros::PermutationAndMore << 2000;
-    QTest::newRow("zeros in blocks") << Zeros::Blocks << 2000;
-    QTest::newRow("costs 0 to 2, open or not") << Zeros::SmallCosts << 3000;
-    QTest::newRow("costs 0 and 1 with prohibitions") << Zeros::SmallProhibited << 2000;
+    addZeroRichRows();
 }
 
 void HungarianTest::coveringsAgainstEveryCovering()
@@ -381,6 +537,31 @@ void HungarianTest::coveringsAgainstEveryCovering()
                      qPrintable(QStringLiteral("the last lines %1 where rows and columns would do, ").arg(linesOf(step))
                                 + what));
         }
+    }
+}
+
+void HungarianTest::starsOnMatricesRichInZeros_data()
+{
+    addZeroRichRows();
+}
+
+// Where zeros crowd, the first stars leave many rows and the chains run long.
+void HungarianTest::starsOnMatricesRichInZeros()
+{
+    QFETCH(Zeros, kind);
+    QFETCH(int, count);
+
+    std::mt19937 random(m_seed ^ std::uint32_t(qHash(QByteArray(QTest::currentDataTag()))));
+    for (int i = 0; i < count; ++i) {
+        const Problem p = zeroRichProblem(kind, random);
+        const Steps s = buildSteps(p.rows, p.cols, p.cost.data(), p.prohibited.data(), nullptr, Form::StarsAndPrimes);
+        const Steps lines = buildSteps(p.rows, p.cols, p.cost.data(), p.prohibited.data());
+        const QString what = QStringLiteral("seed %1, matrix %2: %3").arg(m_seed).arg(i).arg(describe(p));
+        const QString broken = QString::fromStdString(test::brokenInvariant(p, s));
+        QVERIFY2(broken.isEmpty(), qPrintable(broken + QStringLiteral(", ") + what));
+        QVERIFY2(s.feasible == lines.feasible && s.bound == lines.bound
+                     && (!s.feasible || s.objective == lines.objective),
+                 qPrintable(QStringLiteral("the forms end apart, ") + what));
     }
 }
 
@@ -418,17 +599,19 @@ void HungarianTest::choosesTheGivenAssignment()
     QFETCH(std::vector<int>, columnOfRow);
     QFETCH(std::vector<int>, chosenColumn);
 
-    const Steps s =
-        buildSteps(rows, cols, cost.data(), prohibited.empty() ? nullptr : prohibited.data(), columnOfRow.data());
-    std::vector<int> chosen;
-    for (const Cell &cell : s.steps.back().chosen)
-        chosen.push_back(cell.col);
-    QCOMPARE(chosen, chosenColumn);
-    QVERIFY(s.feasible);
-    QCOMPARE(s.columnOfRow, columnOfRow);
     const Problem p{rows, cols, cost, prohibited.empty() ? std::vector<std::uint8_t>(cost.size(), 0) : prohibited};
-    const QString broken = QString::fromStdString(test::brokenInvariant(p, s));
-    QVERIFY2(broken.isEmpty(), qPrintable(broken));
+    for (const Form form : bothForms) {
+        const Steps s = buildSteps(rows, cols, cost.data(), prohibited.empty() ? nullptr : prohibited.data(),
+                                   columnOfRow.data(), form);
+        std::vector<int> chosen;
+        for (const Cell &cell : s.steps.back().chosen)
+            chosen.push_back(cell.col);
+        QCOMPARE(chosen, chosenColumn);
+        QVERIFY(s.feasible);
+        QCOMPARE(s.columnOfRow, columnOfRow);
+        const QString broken = QString::fromStdString(test::brokenInvariant(p, s, columnOfRow.data()));
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+    }
 }
 
 void HungarianTest::refusesAnAssignmentThatIsNotOptimal_data()
@@ -551,12 +734,14 @@ void HungarianTest::prohibitionsThatLeaveNoAssignment()
 
     std::vector<std::int32_t> cost(prohibited.size());
     std::iota(cost.begin(), cost.end(), 1);
-    const Steps s = buildSteps(rows, cols, cost.data(), prohibited.data());
-    QVERIFY(!s.feasible);
-    QCOMPARE(s.steps.back().kind, StepKind::Infeasible);
     const Problem p{rows, cols, cost, prohibited};
-    const QString broken = QString::fromStdString(test::brokenInvariant(p, s));
-    QVERIFY2(broken.isEmpty(), qPrintable(broken));
+    for (const Form form : bothForms) {
+        const Steps s = buildSteps(rows, cols, cost.data(), prohibited.data(), nullptr, form);
+        QVERIFY(!s.feasible);
+        QCOMPARE(s.steps.back().kind, StepKind::Infeasible);
+        const QString broken = QString::fromStdString(test::brokenInvariant(p, s));
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+    }
 }
 
 void HungarianTest::refusesWhatItIsNotOfferedFor_data()

@@ -27,6 +27,208 @@ bool crossed(const Step &s, int r, int c)
     return s.coveredRows[std::size_t(r)] || s.coveredColumns[std::size_t(c)];
 }
 
+bool inside(const Cell &cell, int n)
+{
+    return cell.row >= 0 && cell.row < n && cell.col >= 0 && cell.col < n;
+}
+
+bool holds(const std::vector<Cell> &cells, Cell cell)
+{
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
+// The column of the 0* in the row, or of the 0' (-1 for none).
+int columnIn(const std::vector<Cell> &cells, int row)
+{
+    const auto found = std::find_if(cells.begin(), cells.end(), [row](const Cell &c) { return c.row == row; });
+    return found == cells.end() ? -1 : found->col;
+}
+
+// The row of the 0* in the column (-1 for none).
+int rowIn(const std::vector<Cell> &cells, int col)
+{
+    const auto found = std::find_if(cells.begin(), cells.end(), [col](const Cell &c) { return c.col == col; });
+    return found == cells.end() ? -1 : found->row;
+}
+
+int countOf(const std::vector<bool> &flags)
+{
+    return int(std::count(flags.begin(), flags.end(), true));
+}
+
+// The first zero, row by row, in no marked row or column; {-1, -1} for none.
+Cell firstUnmarkedZero(const Matrix &m, const std::vector<bool> &rows, const std::vector<bool> &cols)
+{
+    for (int r = 0; r < m.rows; ++r) {
+        for (int c = 0; c < m.cols; ++c) {
+            if (m.at(r, c) == 0 && !rows[std::size_t(r)] && !cols[std::size_t(c)])
+                return Cell{r, c};
+        }
+    }
+    return Cell{-1, -1};
+}
+
+// What every step of the starred form keeps, whatever its kind: the marks one per line, counted; the stars
+// independent zeros, row by row; the primes zeros, none on a star, one a row at most; after the Stars and
+// each Chain no prime, no marked row and «+» over exactly the stars' columns; after each Primes and Shift as
+// many marked lines as stars.
+std::string brokenMarks(const Step &step, int n)
+{
+    if (step.coveredRows.size() != std::size_t(n) || step.coveredColumns.size() != std::size_t(n)
+        || step.lineCount != countOf(step.coveredRows) + countOf(step.coveredColumns))
+        return said("the marks counted");
+    const auto outside = [n](const Cell &cell) { return !inside(cell, n); };
+    if (std::any_of(step.stars.begin(), step.stars.end(), outside)
+        || std::any_of(step.primes.begin(), step.primes.end(), outside))
+        return said("a 0* or 0' outside the matrix");
+    for (std::size_t i = 0; i < step.stars.size(); ++i) {
+        const Cell cell = step.stars[i];
+        if (step.matrix.at(cell.row, cell.col) != 0)
+            return said("a 0* at %1, %2 that is no zero", {cell.row, cell.col});
+        if ((i > 0 && step.stars[i - 1].row >= cell.row) || rowIn(step.stars, cell.col) != cell.row)
+            return said("the stars not independent, or not row by row, at %1, %2", {cell.row, cell.col});
+    }
+    for (std::size_t i = 0; i < step.primes.size(); ++i) {
+        const Cell cell = step.primes[i];
+        if (step.matrix.at(cell.row, cell.col) != 0 || holds(step.stars, cell)
+            || columnIn(step.primes, cell.row) != cell.col)
+            return said("the 0' at %1, %2", {cell.row, cell.col});
+    }
+    const int stars = int(step.stars.size());
+    if (step.kind == StepKind::Stars || step.kind == StepKind::Chain) {
+        if (!step.primes.empty() || countOf(step.coveredRows) != 0)
+            return said("primes or marked rows left after the stars are drawn");
+        for (int c = 0; c < n; ++c) {
+            if (step.coveredColumns[std::size_t(c)] != (rowIn(step.stars, c) != -1))
+                return said("the «+» over column %1 against its stars", {c});
+        }
+    } else if (step.lineCount != stars || stars >= n) {
+        return said("%1 marked lines against %2 stars", {step.lineCount, stars});
+    }
+    return std::string();
+}
+
+// The starred form's own kinds, each against the step before it (before) and the one after (next): the
+// Stars as a student stars them, row by row; each Primes step's primes one by one from the marks before it,
+// each on a zero in no marked row or column, a row of a 0* marked and the star's column unmarked, ending at
+// a 0' whose row holds no 0* (a Chain next) or where no unmarked zero is left (a Shift next); each Chain, as
+// stored from front to back, begins at the last 0' (its row holds no 0*), goes to the 0* in its column, the
+// 0' in that star's row and so on, alternating, and ends at a 0' whose column holds no 0*; its primes become
+// the stars and its stars plain zeros, one star more.
+std::string brokenStarStep(const Step &step, const Step &before, const Step &next, int n)
+{
+    const Matrix &m = step.matrix;
+    if (step.kind != StepKind::Shift && m.values != before.matrix.values)
+        return said("a step of kind %1 changed the matrix", {std::int64_t(step.kind)});
+    const std::string brokenMark = brokenMarks(step, n);
+    if (!brokenMark.empty())
+        return brokenMark;
+    switch (step.kind) {
+    case StepKind::Stars:
+        if (before.kind != StepKind::ColumnReduction)
+            return said("the stars not after the column reduction");
+        for (int r = 0; r < n; ++r) {
+            // The first zero of the row whose column no earlier row starred.
+            int wanted = -1;
+            for (int c = 0; c < n && wanted == -1; ++c) {
+                const int starredBy = rowIn(step.stars, c);
+                if (m.at(r, c) == 0 && (starredBy == -1 || starredBy >= r))
+                    wanted = c;
+            }
+            if (columnIn(step.stars, r) != wanted)
+                return said("the star of row %1 not the first zero whose column has none", {r});
+        }
+        break;
+    case StepKind::Primes: {
+        const bool fresh = before.kind == StepKind::Stars || before.kind == StepKind::Chain;
+        if (!(fresh || (before.kind == StepKind::Shift && !before.primes.empty())) || step.stars != before.stars)
+            return said("primes after a step of kind %1", {std::int64_t(before.kind)});
+        const std::vector<Cell> standing = fresh ? std::vector<Cell>() : before.primes;
+        if (step.newPrimes < 1 || step.primes.size() != standing.size() + std::size_t(step.newPrimes)
+            || !std::equal(standing.begin(), standing.end(), step.primes.begin()))
+            return said("the primes standing before the step lost, or none primed");
+        std::vector<bool> rows = before.coveredRows;
+        std::vector<bool> cols = before.coveredColumns;
+        bool chainFollows = false;
+        for (std::size_t i = standing.size(); i < step.primes.size(); ++i) {
+            const Cell cell = step.primes[i];
+            if (chainFollows || m.at(cell.row, cell.col) != 0 || rows[std::size_t(cell.row)]
+                || cols[std::size_t(cell.col)])
+                return said("a 0' at %1, %2 on no unmarked zero", {cell.row, cell.col});
+            const int starred = columnIn(step.stars, cell.row);
+            chainFollows = starred == -1;
+            if (!chainFollows) {
+                rows[std::size_t(cell.row)] = true;
+                cols[std::size_t(starred)] = false;
+            }
+        }
+        if (rows != step.coveredRows || cols != step.coveredColumns)
+            return said("the marks after the primes");
+        const bool unmarkedZeroLeft = firstUnmarkedZero(m, rows, cols).row != -1;
+        if (chainFollows ? next.kind != StepKind::Chain : unmarkedZeroLeft || next.kind != StepKind::Shift)
+            return said("the primes end with an unmarked zero left, or before a step of kind %1",
+                        {std::int64_t(next.kind)});
+        break;
+    }
+    case StepKind::Chain: {
+        const std::vector<Cell> &chain = step.chain;
+        if (before.kind != StepKind::Primes || chain.empty() || chain.size() % 2 == 0
+            || !(chain.front() == before.primes.back()) || columnIn(before.stars, chain.front().row) != -1)
+            return said("a chain that does not begin at the last 0', whose row holds no 0*");
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            const bool isPrime = i % 2 == 0;
+            if (!holds(isPrime ? before.primes : before.stars, chain[i]))
+                return said("the chain's cell %1 not a %2", {std::int64_t(i), isPrime ? 1 : 0});
+            if (i > 0 && (isPrime ? chain[i].row != chain[i - 1].row : chain[i].col != chain[i - 1].col))
+                return said("the chain's cell %1 not in the line of the one before", {std::int64_t(i)});
+        }
+        if (rowIn(before.stars, chain.back().col) != -1)
+            return said("a chain that ends at a 0' whose column holds a 0*");
+        std::vector<Cell> stars;
+        for (const Cell &cell : before.stars) {
+            if (!holds(chain, cell))
+                stars.push_back(cell);
+        }
+        for (std::size_t i = 0; i < chain.size(); i += 2)
+            stars.push_back(chain[i]);
+        std::sort(stars.begin(), stars.end(), [](const Cell &a, const Cell &b) { return a.row < b.row; });
+        if (stars != step.stars || step.stars.size() != before.stars.size() + 1)
+            return said("the stars after the chain");
+        break;
+    }
+    case StepKind::Shift: {
+        if (before.kind != StepKind::Primes || step.coveredRows != before.coveredRows
+            || step.coveredColumns != before.coveredColumns || step.stars != before.stars
+            || step.primes != before.primes)
+            return said("a shift that does not keep the marks, stars and primes of the primes before it");
+        std::int64_t least = std::numeric_limits<std::int64_t>::max();
+        for (int r = 0; r < n; ++r) {
+            for (int c = 0; c < n; ++c) {
+                if (!crossed(step, r, c))
+                    least = std::min(least, before.matrix.at(r, c));
+                const std::int64_t change = (step.coveredRows[std::size_t(r)] ? 0 : -step.theta)
+                    + (step.coveredColumns[std::size_t(c)] ? step.theta : 0);
+                if (m.at(r, c) != before.matrix.at(r, c) + change)
+                    return said("the shift by h at %1, %2", {r, c});
+            }
+        }
+        const Cell at = step.thetaAt;
+        if (step.theta != least || step.theta <= 0 || !inside(at, n) || crossed(step, at.row, at.col)
+            || before.matrix.at(at.row, at.col) != least)
+            return said("h %1 against the least unmarked element %2", {step.theta, least});
+        break;
+    }
+    default:
+        return said("a step of kind %1 among the stars", {std::int64_t(step.kind)});
+    }
+    return std::string();
+}
+
+bool ofStars(StepKind kind)
+{
+    return kind == StepKind::Stars || kind == StepKind::Primes || kind == StepKind::Chain;
+}
+
 } // namespace
 
 // Shortest augmenting paths, searched breadth first from every unmatched row at once.
@@ -69,8 +271,9 @@ int largestIndependentZeros(const Matrix &m)
     }
 }
 
-std::string brokenInvariant(const Problem &p, const Steps &s)
+std::string brokenInvariant(const Problem &p, const Steps &s, const int *columnOfRow)
 {
+    const bool starred = s.form == Form::StarsAndPrimes;
     const int n = std::max(p.rows, p.cols);
     if (s.n != n || s.addedRows != n - p.rows || s.addedColumns != n - p.cols)
         return said("the balanced side");
@@ -91,11 +294,20 @@ std::string brokenInvariant(const Problem &p, const Steps &s)
 
     std::int64_t bound = 0;
     int coverings = 0;
+    int chains = 0;
+    int shiftsSinceChain = 0;
     bool reduced = false;
     const Step *covering = nullptr;
+    const Step *previous = nullptr;
     const Matrix *before = &entered;
     for (const Step &step : s.steps) {
         const Matrix &m = step.matrix;
+        const bool ofCoverings = step.kind == StepKind::Covering || step.kind == StepKind::CoveringComplete;
+        if ((ofStars(step.kind) && !starred) || (ofCoverings && starred))
+            return said("a step of kind %1 in the other form", {std::int64_t(step.kind)});
+        const bool starStep = ofStars(step.kind) || (starred && step.kind == StepKind::Shift);
+        if (starStep && (!previous || &step == &s.steps.back()))
+            return said("the steps begin or end among the stars");
         const bool isSquare = m.rows == n && m.cols == n && m.values.size() == std::size_t(n * n);
         if (step.kind != StepKind::Entered && !isSquare)
             return said("a step's matrix of another size");
@@ -148,6 +360,18 @@ std::string brokenInvariant(const Problem &p, const Steps &s)
                 bound += step.columnMinimum[std::size_t(c)];
             }
             break;
+        case StepKind::Stars:
+        case StepKind::Primes:
+        case StepKind::Chain: {
+            const std::string broken = brokenStarStep(step, *previous, *(&step + 1), n);
+            if (!broken.empty())
+                return broken;
+            if (step.kind == StepKind::Chain && ++chains > n)
+                return said("more than n chains");
+            if (step.kind == StepKind::Chain)
+                shiftsSinceChain = 0;
+            break;
+        }
         case StepKind::Covering:
         case StepKind::CoveringComplete: {
             ++coverings;
@@ -181,6 +405,15 @@ std::string brokenInvariant(const Problem &p, const Steps &s)
             break;
         }
         case StepKind::Shift:
+            if (starred) {
+                const std::string broken = brokenStarStep(step, *previous, *(&step + 1), n);
+                if (!broken.empty())
+                    return broken;
+                if (++shiftsSinceChain > n)
+                    return said("more than n shifts between two chains");
+                bound += step.theta * (n - step.lineCount);
+                break;
+            }
             if (!covering || covering->kind != StepKind::Covering || &step != covering + 1
                 || step.coveredRows != covering->coveredRows || step.coveredColumns != covering->coveredColumns
                 || step.theta != covering->theta)
@@ -197,6 +430,10 @@ std::string brokenInvariant(const Problem &p, const Steps &s)
         case StepKind::IndependentZeros:
             if (m.values != before->values || step.chosen.size() != std::size_t(n))
                 return said("the independent zeros");
+            if (starred
+                && (!previous || (previous->kind != StepKind::Stars && previous->kind != StepKind::Chain)
+                    || previous->stars.size() != std::size_t(n) || (!columnOfRow && step.chosen != previous->stars)))
+                return said("the independent zeros not the n stars before them");
             for (int r = 0; r < n; ++r) {
                 const Cell cell = step.chosen[std::size_t(r)];
                 const auto sameColumn = [cell](const Cell &other) { return other.col == cell.col; };
@@ -215,6 +452,7 @@ std::string brokenInvariant(const Problem &p, const Steps &s)
             return said("the bound %1 after a step of kind %2, against %3",
                         {step.bound, std::int64_t(step.kind), bound});
         before = &step.matrix;
+        previous = &step;
     }
     if (coverings != s.coverings || s.steps.back().kind != (s.feasible ? StepKind::Optimum : StepKind::Infeasible))
         return said("the count of coverings or the end's kind");
@@ -225,6 +463,10 @@ std::string brokenInvariant(const Problem &p, const Steps &s)
     std::int64_t chosenTotal = 0;
     std::int64_t objective = 0;
     bool prohibitedChosen = false;
+    for (int r = 0; columnOfRow && r < p.rows; ++r) {
+        if (s.columnOfRow[std::size_t(r)] != columnOfRow[r])
+            return said("the given column of row %1", {r});
+    }
     for (const Cell &cell : end.chosen) {
         chosenTotal += end.matrix.at(cell.row, cell.col);
         prohibitedChosen = prohibitedChosen || s.isProhibited(cell.row, cell.col);
@@ -259,7 +501,9 @@ std::string brokenInvariant(const Problem &p, const Steps &s)
         return said("the potentials sum to %1 against the bound %2", {potentials, s.bound});
 
     // The fictitious pairs (a fictitious row's, or a row's with a fictitious column) in increasing order
-    // of columns wherever that order lies on zeros.
+    // of columns wherever that order lies on zeros; the starred form's own stand as starred.
+    if (starred && !columnOfRow)
+        return std::string();
     std::vector<Cell> fictitious;
     for (const Cell &cell : end.chosen) {
         if (cell.row >= p.rows || cell.col >= p.cols)
