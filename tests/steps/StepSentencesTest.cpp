@@ -322,7 +322,8 @@ void StepSentencesTest::sentencesHoldForTheirNumbers_data()
         {"costs at the 32-bit ends", Family{500, 12, false, int32Min, int32Max, 20}},
     };
     using assignment::hungarian::Form;
-    for (const auto &[form, formName] : {QPair(Form::CoveringLines, "lines"), QPair(Form::StarsAndPrimes, "stars")}) {
+    for (const auto &[form, formName] :
+         {std::pair(Form::CoveringLines, "lines"), std::pair(Form::StarsAndPrimes, "stars")}) {
         for (const auto &[name, family] : families)
             QTest::addRow("%s, %s", formName, name) << family << form;
     }
