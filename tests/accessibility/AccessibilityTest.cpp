@@ -157,6 +157,7 @@ private slots:
     void cellTakesTheFocusAndReadsItsMark();
     void cellEditorReadsByItsGridsName();
     void errorBoxReadsItsTextAndButton();
+    void stepsReadAsTheirTable_data();
     void stepsReadAsTheirTable();
 };
 
@@ -490,9 +491,17 @@ void AccessibilityTest::errorBoxReadsItsTextAndButton()
              qPrintable(entries.join(QLatin1Char('\n'))));
 }
 
+void AccessibilityTest::stepsReadAsTheirTable_data()
+{
+    QTest::addColumn<assignment::hungarian::Form>("form");
+    QTest::newRow("covering lines") << assignment::hungarian::Form::CoveringLines;
+    QTest::newRow("starred and primed zeros") << assignment::hungarian::Form::StarsAndPrimes;
+}
+
 void AccessibilityTest::stepsReadAsTheirTable()
 {
-    // A calculation as a screen reader drives it, then the key of the steps.
+    QFETCH(assignment::hungarian::Form, form);
+    // A calculation as a screen reader drives it, then the key of the steps, in the form chosen.
     QVERIFY(showWorkspace(Form5));
     setSize(Form5->se1, 4);
     press(Form5->btn4);
@@ -501,6 +510,7 @@ void AccessibilityTest::stepsReadAsTheirTable()
     QTRY_VERIFY(!Form5->edt1->text().isEmpty());
     QTest::keyClick(Form5, Qt::Key_F7);
     QVERIFY(FormSteps && FormSteps->isVisible());
+    FormSteps->SetMethodForm(form);
 
     CalculatedProblem problem;
     problem.rows = problem.cols = 4;
@@ -516,7 +526,7 @@ void AccessibilityTest::stepsReadAsTheirTable()
     }
     QStringList expected;
     for (const ExpectedControl &control : stepsControls(
-             assignment::hungarian::buildSteps(4, 4, problem.costs.data(), nullptr, problem.columnOfRow.data()),
+             assignment::hungarian::buildSteps(4, 4, problem.costs.data(), nullptr, problem.columnOfRow.data(), form),
              QStringLiteral("Решение венгерским методом — классическая задача")))
         expected << row(control.object, control.role, control.name);
     Walk found;
