@@ -2,6 +2,7 @@
 #include "solver/Solver.h"
 
 #include "BruteForce.h"
+#include "RandomProblems.h"
 #include "Seed.h"
 #include "StepsInvariants.h"
 
@@ -16,7 +17,9 @@
 #include <vector>
 
 using namespace assignment::hungarian;
+using assignment::hungarian::test::Family;
 using assignment::hungarian::test::Problem;
+using assignment::hungarian::test::randomProblem;
 
 Q_DECLARE_METATYPE(std::vector<std::int32_t>)
 Q_DECLARE_METATYPE(std::vector<std::uint8_t>)
@@ -25,33 +28,6 @@ Q_DECLARE_METATYPE(std::vector<std::int64_t>)
 Q_DECLARE_METATYPE(Form)
 
 namespace {
-
-// One of the random families: the shape's range, the costs' range, the share of prohibited pairs.
-struct Family
-{
-    int count;
-    int lowSide;
-    int highSide;
-    bool square;
-    std::int64_t low;
-    std::int64_t high;
-    int prohibitedPercent;
-};
-
-Problem randomProblem(const Family &f, std::mt19937 &random)
-{
-    std::uniform_int_distribution<int> side(f.lowSide, f.highSide);
-    Problem p;
-    p.rows = side(random);
-    p.cols = f.square ? p.rows : side(random);
-    std::uniform_int_distribution<std::int64_t> cost(f.low, f.high);
-    std::uniform_int_distribution<int> percent(0, 99);
-    for (int i = 0; i < p.rows * p.cols; ++i) {
-        p.cost.push_back(std::int32_t(cost(random)));
-        p.prohibited.push_back(percent(random) < f.prohibitedPercent ? 1 : 0);
-    }
-    return p;
-}
 
 // The shapes of zeros that decide a covering, on matrices small enough to try every covering of.
 enum class Zeros {

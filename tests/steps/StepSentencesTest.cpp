@@ -1,3 +1,4 @@
+#include "RandomProblems.h"
 #include "Seed.h"
 #include "TestMain.h"
 
@@ -7,50 +8,17 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <random>
 
 using assignment::hungarian::StepKind;
 using assignment::hungarian::Steps;
+using assignment::hungarian::test::Family;
+using assignment::hungarian::test::randomProblem;
 
 namespace {
-
-struct Problem
-{
-    int rows = 0;
-    int cols = 0;
-    std::vector<std::int32_t> cost;
-    std::vector<std::uint8_t> prohibited;
-    bool anyProhibited = false;
-};
-
-// A family of random problems: sides from 1 to the largest, costs within the bounds, a share prohibited.
-struct Family
-{
-    int count;
-    int largestSide;
-    bool square;
-    qint64 low;
-    qint64 high;
-    int prohibitedPercent;
-};
-
-Problem randomProblem(const Family &family, std::mt19937 &random)
-{
-    std::uniform_int_distribution<int> side(1, family.largestSide);
-    Problem p;
-    p.rows = side(random);
-    p.cols = family.square ? p.rows : side(random);
-    std::uniform_int_distribution<qint64> cost(family.low, family.high);
-    std::uniform_int_distribution<int> percent(0, 99);
-    for (int i = 0; i < p.rows * p.cols; ++i) {
-        p.cost.push_back(std::int32_t(cost(random)));
-        p.prohibited.push_back(percent(random) < family.prohibitedPercent ? 1 : 0);
-        p.anyProhibited = p.anyProhibited || p.prohibited.back();
-    }
-    return p;
-}
 
 // A value as a cell shows it: a number, M or M with a difference, with a mark after it.
 std::optional<qint64> shownValue(QString text, qint64 m)
@@ -313,13 +281,13 @@ void StepSentencesTest::sentencesHoldForTheirNumbers_data()
     constexpr qint64 int32Min = std::numeric_limits<std::int32_t>::min();
     constexpr qint64 int32Max = std::numeric_limits<std::int32_t>::max();
     const QList<QPair<const char *, Family>> families{
-        {"square, ties", Family{2000, 8, true, 0, 9, 0}},
-        {"square, all zero", Family{100, 12, true, 0, 0, 0}},
-        {"open, small costs", Family{2000, 8, false, 0, 20, 0}},
-        {"open, negative costs", Family{1000, 8, false, -50, 50, 0}},
-        {"prohibitions, negative costs", Family{1500, 8, false, -100, 100, 25}},
-        {"many prohibitions, often infeasible", Family{1500, 6, false, 0, 9, 60}},
-        {"costs at the 32-bit ends", Family{500, 12, false, int32Min, int32Max, 20}},
+        {"square, ties", Family{2000, 1, 8, true, 0, 9, 0}},
+        {"square, all zero", Family{100, 1, 12, true, 0, 0, 0}},
+        {"open, small costs", Family{2000, 1, 8, false, 0, 20, 0}},
+        {"open, negative costs", Family{1000, 1, 8, false, -50, 50, 0}},
+        {"prohibitions, negative costs", Family{1500, 1, 8, false, -100, 100, 25}},
+        {"many prohibitions, often infeasible", Family{1500, 1, 6, false, 0, 9, 60}},
+        {"costs at the 32-bit ends", Family{500, 1, 12, false, int32Min, int32Max, 20}},
     };
     using assignment::hungarian::Form;
     for (const auto &[form, formName] :
@@ -336,13 +304,14 @@ void StepSentencesTest::sentencesHoldForTheirNumbers()
     std::mt19937 random(m_seed ^ std::uint32_t(qHash(QByteArray(QTest::currentDataTag()))));
     assignment::Solver solver;
     for (int i = 0; i < family.count; ++i) {
-        const Problem p = randomProblem(family, random);
+        const auto p = randomProblem(family, random);
+        const bool anyProhibited = std::find(p.prohibited.begin(), p.prohibited.end(), 1) != p.prohibited.end();
         const assignment::Solution solution =
             solver.solve(assignment::MatrixView<std::int32_t>(p.cost.data(), p.rows, p.cols),
-                         p.anyProhibited ? assignment::MatrixView<std::uint8_t>(p.prohibited.data(), p.rows, p.cols)
-                                         : assignment::MatrixView<std::uint8_t>());
+                         anyProhibited ? assignment::MatrixView<std::uint8_t>(p.prohibited.data(), p.rows, p.cols)
+                                       : assignment::MatrixView<std::uint8_t>());
         const Steps steps = assignment::hungarian::buildSteps(
-            p.rows, p.cols, p.cost.data(), p.anyProhibited ? p.prohibited.data() : nullptr,
+            p.rows, p.cols, p.cost.data(), anyProhibited ? p.prohibited.data() : nullptr,
             solution.feasible ? solution.columnOfRow.data() : nullptr, form);
         const QString broken = untrue(steps, solution);
         QVERIFY2(broken.isEmpty(),
