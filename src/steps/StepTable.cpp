@@ -145,9 +145,10 @@ QString markedLines(const Steps &steps, const Step &step)
         numbers(step.coveredColumns, [&](int c) { return columnHeader(steps, c); }));
 }
 
-int chosenColumn(const Step &step, int row)
+// The column of the row's cell among the cells (the chosen ones, the stars), or -1.
+int columnOf(const std::vector<assignment::hungarian::Cell> &cells, int row)
 {
-    for (const auto &cell : step.chosen) {
+    for (const auto &cell : cells) {
         if (cell.row == row)
             return cell.col;
     }
@@ -160,7 +161,7 @@ QString assignmentLine(const Steps &steps, const Step &step)
     QStringList pairs;
     std::vector<int> untakenJobs;
     for (int r = 0; r < steps.n; ++r) {
-        const int c = chosenColumn(step, r);
+        const int c = columnOf(step.chosen, r);
         if (c < 0)
             continue;
         if (r >= steps.rows) {
@@ -246,34 +247,31 @@ QStringList potentialLines(const Steps &steps)
             Texts::PotentialsProve.toString().arg(termsText({u, v}), number(u + v))};
 }
 
+// What a shift by theta or h proves: every assignment loses theta on each row it left and regains it on each
+// column it kept, and the bound rises by as much. why words it in the form's terms.
+QStringList riseLines(const Steps &steps, const Step &step, std::int64_t boundBefore, QStringView why)
+{
+    const int lines = linesOf(step);
+    const std::int64_t rise = step.theta * (steps.n - lines);
+    return {why.toString()
+                .arg(steps.n - countOf(step.coveredRows))
+                .arg(countOf(step.coveredColumns))
+                .arg(steps.n)
+                .arg(lines)
+                .arg(number(step.theta), number(rise))
+                .arg(steps.n - lines),
+            Texts::BoundAfterShift.toString().arg(termsText({boundBefore, rise}), number(step.bound))};
+}
+
 QStringList shiftLines(const Steps &steps, const Step &step, std::int64_t boundBefore)
 {
-    const int rowsLeft = steps.n - countOf(step.coveredRows);
-    const int columnsCrossed = countOf(step.coveredColumns);
-    const std::int64_t rise = step.theta * (steps.n - linesOf(step));
-    return {Texts::ExplainShift.toString().arg(number(step.theta)), crossedLines(steps, step),
-            Texts::WhyShift.toString()
-                .arg(rowsLeft)
-                .arg(columnsCrossed)
-                .arg(steps.n)
-                .arg(linesOf(step))
-                .arg(number(step.theta), number(rise))
-                .arg(steps.n - linesOf(step)),
-            Texts::BoundAfterShift.toString().arg(termsText({boundBefore, rise}), number(step.bound))};
+    return QStringList{Texts::ExplainShift.toString().arg(number(step.theta)), crossedLines(steps, step)}
+    + riseLines(steps, step, boundBefore, Texts::WhyShift);
 }
 
 QString cellName(const Steps &steps, QStringView form, assignment::hungarian::Cell cell)
 {
     return form.toString().arg(rowHeader(steps, cell.row), columnHeader(steps, cell.col));
-}
-
-int starColumn(const Step &step, int row)
-{
-    for (const auto &star : step.stars) {
-        if (star.row == row)
-            return star.col;
-    }
-    return -1;
 }
 
 QString columnsMarkedLine(const Steps &steps, const Step &step, QStringView form)
@@ -289,7 +287,7 @@ QStringList primeLines(const Steps &steps, const Step &step)
     bool chain = false;
     for (size_t i = step.primes.size() - size_t(step.newPrimes); i < step.primes.size(); ++i) {
         const auto prime = step.primes[i];
-        const int star = starColumn(step, prime.row);
+        const int star = columnOf(step.stars, prime.row);
         if (star < 0) {
             lines << Texts::PrimeStartsChain.toString().arg(rowHeader(steps, prime.row),
                                                             columnHeader(steps, prime.col));
@@ -314,41 +312,12 @@ QStringList chainLines(const Steps &steps, const Step &step)
             columnsMarkedLine(steps, step, Texts::MarkedColumnsAgain)};
 }
 
-// The least element in no marked row or column before the shift, the first of them row by row.
-assignment::hungarian::Cell leastUnmarked(const Step &before, const Step &shift)
+QStringList shiftHLines(const Steps &steps, const Step &step, std::int64_t boundBefore)
 {
-    assignment::hungarian::Cell at{-1, -1};
-    std::int64_t least = 0;
-    for (int r = 0; r < before.matrix.rows; ++r) {
-        for (int c = 0; c < before.matrix.cols; ++c) {
-            if (shift.coveredRows[size_t(r)] || shift.coveredColumns[size_t(c)])
-                continue;
-            if (at.row < 0 || before.matrix.at(r, c) < least) {
-                least = before.matrix.at(r, c);
-                at = {r, c};
-            }
-        }
-    }
-    return at;
-}
-
-QStringList shiftHLines(const Steps &steps, const Step &before, const Step &step)
-{
-    const int rowsLeft = steps.n - countOf(step.coveredRows);
-    const int columnsMarked = countOf(step.coveredColumns);
-    const std::int64_t rise = step.theta * (steps.n - linesOf(step));
-    const auto at = leastUnmarked(before, step);
-    return {
-        Texts::ExplainShiftH.toString().arg(number(step.theta), rowHeader(steps, at.row), columnHeader(steps, at.col)),
-        markedLines(steps, step),
-        Texts::WhyShiftH.toString()
-            .arg(rowsLeft)
-            .arg(columnsMarked)
-            .arg(steps.n)
-            .arg(linesOf(step))
-            .arg(number(step.theta), number(rise))
-            .arg(steps.n - linesOf(step)),
-        Texts::BoundAfterShift.toString().arg(termsText({before.bound, rise}), number(step.bound))};
+    return QStringList{Texts::ExplainShiftH.toString().arg(number(step.theta), rowHeader(steps, step.thetaAt.row),
+                                                           columnHeader(steps, step.thetaAt.col)),
+                       markedLines(steps, step)}
+    + riseLines(steps, step, boundBefore, Texts::WhyShiftH);
 }
 
 QStringList stepLines(const Steps &steps, int index)
@@ -383,8 +352,7 @@ QStringList stepLines(const Steps &steps, int index)
                                                     columnHeader(steps, step.thetaAt.col));
         break;
     case StepKind::Shift:
-        lines << (starsForm(steps) ? shiftHLines(steps, steps.steps[size_t(index - 1)], step)
-                                   : shiftLines(steps, step, boundBefore));
+        lines << (starsForm(steps) ? shiftHLines(steps, step, boundBefore) : shiftLines(steps, step, boundBefore));
         break;
     case StepKind::Stars:
         lines << Texts::ExplainStars.toString().arg(countOf(step.coveredColumns)).arg(steps.n);
@@ -429,7 +397,7 @@ StepTable::Cell matrixCell(const Steps &steps, const Step &step, int r, int c)
         cell.columnCrossed = step.coveredColumns[size_t(c)];
         cell.theta = step.kind == StepKind::Covering && step.thetaAt == assignment::hungarian::Cell{r, c};
     }
-    cell.chosen = showsChosen(step.kind) && chosenColumn(step, r) == c;
+    cell.chosen = showsChosen(step.kind) && columnOf(step.chosen, r) == c;
     if (marksZeros(steps, step.kind)) {
         const assignment::hungarian::Cell here{r, c};
         cell.starred = std::find(step.stars.begin(), step.stars.end(), here) != step.stars.end();
